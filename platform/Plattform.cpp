@@ -1,0 +1,50 @@
+#include "Plattform.h"
+#include "Benutzer.h"
+#include "KernFenster.h"
+
+#include "Hooks.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStandardPaths>
+
+namespace {
+QString& ordnerVorgabe() {
+    static QString o;
+    return o;
+}
+}  // namespace
+
+void SchriftLaden() {
+    Q_INIT_RESOURCE(schrift);
+    const int id = QFontDatabase::addApplicationFont(":/schrift/DejaVuSans.ttf");
+    const QStringList familien = QFontDatabase::applicationFontFamilies(id);
+    if (!familien.isEmpty()) {
+        QFont f(familien.front());
+        f.setPixelSize(11);
+        QApplication::setFont(f);
+    }
+}
+
+void KernAnbinden() {
+    Hooks().rechenfehlerMelden = [](const std::string& text, const std::string& titel) {
+        benutzer().meldung(QString::fromStdString(text), QString::fromStdString(titel), Knoepfe::AbbrechenWiederholenWeiter,
+                           Symbol::Keins);
+    };
+    Hooks().fehlerFensterZeigen = [] { Fenster::instanz<Fehler>().show(); };
+    Hooks().zuvielZeigen = [] { Fenster::instanz<zuviel>().modalZeigen(); };
+}
+
+QString Programmordner() {
+    if (!ordnerVorgabe().isEmpty()) return ordnerVorgabe();
+    const QString exe = QCoreApplication::applicationDirPath();
+    if (QFileInfo(exe).isWritable()) return exe;
+    QString daten = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(daten);
+    return daten;
+}
+
+void setzeProgrammordner(const QString& ordner) { ordnerVorgabe() = ordner; }

@@ -1,0 +1,15 @@
+// Start-up of the platform layer: fonts, the core's hooks, the program folder.
+#pragma once
+
+#include <QString>
+
+// Loads the bundled font and makes it the application's font.
+void SchriftLaden();
+
+// Connects the core's error report and its windows to the user's side.
+void KernAnbinden();
+
+// The folder of the program's own files ("leer.img", "path.scr"): the folder of the executable
+// where it is writable, else the user's application-data folder. Tests set their own.
+QString Programmordner();
+void setzeProgrammordner(const QString& ordner);

@@ -1,0 +1,130 @@
+#include "Benutzer.h"
+#include "Bruch.h"
+#include "Fenster.h"
+#include "FensterTest.h"
+#include "Hooks.h"
+#include "KernFenster.h"
+#include "Zustand.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <gtest/gtest-spi.h>
+
+namespace {
+
+class Probe : public Fenster {
+public:
+    Probe() : Fenster("Probe", "Probe", 3000, 2000) {
+        Label1 = beschriftung("<b>A</b>  B", 0, 0, 2000, 300);
+        Command1 = knopf("OK", 0, 600, 1200, 400);
+    }
+    QLabel* Label1;
+    QPushButton* Command1;
+};
+
+using Plattform = FensterTest;
+
+TEST_F(Plattform, ArithmeticErrorShowsOneBoxWithItsTextsAndButtons) {
+    nutzer.meldung(Antwort::Weiter, "         Zahlen zu gross (>2147483648)", "Warnung : ein Fehler ist aufgetreten");
+    BruchMal({1, 65536}, {1, 65536});
+    BruchMal({1, 65536}, {1, 65536});
+    ASSERT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_EQ(nutzer.meldungen[0].knoepfe, Knoepfe::AbbrechenWiederholenWeiter);
+    EXPECT_EQ(nutzer.meldungen[0].symbol, Symbol::Keins);
+    EXPECT_EQ(M().Rechenfehler, 1);
+}
+
+TEST_F(Plattform, FailedGgTShowsTheErrorWindowWithoutWaitingAndBeepsOnce) {
+    nutzer.meldung(Antwort::Abbrechen, "      Division durch Null");
+    Bruch b{INT32_MIN, 3};
+    Kuerzen(b);
+    Fehler* f = Fenster::vorhanden<Fehler>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->windowTitle(), "Fehler aufgetreten");
+    EXPECT_EQ(f->Label1->text(), "ACHTUNG: es ist ein Rechenfehler aufgetreten !");
+    EXPECT_TRUE(nutzer.modaleFenster.isEmpty());
+    EXPECT_EQ(nutzer.beeps, 1);
+    f->Command1->click();
+    EXPECT_FALSE(f->isVisible());
+    ggT(INT32_MIN, 5);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(nutzer.beeps, 1);
+}
+
+TEST_F(Plattform, TooManyObjectsWindowIsModalAndBeepsAtEveryShowing) {
+    for (int mal = 1; mal <= 2; ++mal) {
+        Hooks().zuvielZeigen();
+        zuviel* z = Fenster::vorhanden<zuviel>();
+        ASSERT_NE(z, nullptr);
+        EXPECT_EQ(z->windowTitle(), "Zuviele Objekte (>100)");
+        EXPECT_EQ(z->Label2->text(), "überschritten; löschen Sie vorher andere Objekte aus der");
+        EXPECT_EQ(nutzer.beeps, mal);
+        z->Command1->click();
+        EXPECT_EQ(Fenster::vorhanden<zuviel>(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(nutzer.modaleFenster, QStringList({"zuviel", "zuviel"}));
+}
+
+TEST_F(Plattform, EscapeAndCloseBoxRunBack) {
+    QWidget haupt;
+    Fenster::setzeHauptfenster(&haupt);
+    Probe& p = Fenster::instanz<Probe>();
+    for (int weg = 0; weg < 2; ++weg) {
+        haupt.setEnabled(false);
+        haupt.hide();
+        p.show();
+        if (weg == 0) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&p, &esc);
+        } else {
+            p.close();
+        }
+        EXPECT_FALSE(p.isVisible());
+        EXPECT_TRUE(haupt.isEnabled());
+        EXPECT_TRUE(haupt.isVisible());
+        EXPECT_EQ(Fenster::vorhanden<Probe>(), &p);  // hidden, not destroyed
+    }
+    Fenster::setzeHauptfenster(nullptr);
+}
+
+TEST_F(Plattform, LabelsArePlainTextAndButtonsNeverDefault) {
+    Probe& p = Fenster::instanz<Probe>();
+    EXPECT_EQ(p.Label1->textFormat(), Qt::PlainText);
+    EXPECT_EQ(p.Label1->text(), "<b>A</b>  B");
+    EXPECT_FALSE(p.Command1->autoDefault());
+    EXPECT_FALSE(p.Command1->isDefault());
+}
+
+TEST_F(Plattform, UnexpectedMessageFailsTheTest) {
+    Skript s;
+    EXPECT_NONFATAL_FAILURE(s.meldung("Hallo", "Titel", Knoepfe::JaNein, Symbol::Frage), "unerwartete Meldung");
+    EXPECT_NONFATAL_FAILURE(s.dateiSpeichern({"Speichern", "", "", ""}), "unerwarteter Dateidialog");
+}
+
+TEST_F(Plattform, RealModalShowNestsAndReturnsWhenHidden) {
+    setzeBenutzer(nullptr);  // the real modal wait, driven by timers
+    Probe& p = Fenster::instanz<Probe>();
+    zuviel& z = Fenster::instanz<zuviel>();
+    std::vector<std::string> ablauf;
+    QTimer::singleShot(0, [&] {
+        ablauf.push_back("innen");
+        // A second window modal over the first, then the first again from inside.
+        QTimer::singleShot(0, [&] { z.hide(); });
+        z.modalZeigen();
+        ablauf.push_back("zurueck aus zuviel");
+        QTimer::singleShot(0, [&] { p.hide(); });
+        p.hide();
+        p.modalZeigen();
+        ablauf.push_back("erneut gezeigt");
+    });
+    p.modalZeigen();
+    ablauf.push_back("ende");
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"innen", "zurueck aus zuviel", "erneut gezeigt", "ende"}));
+    setzeBenutzer(&nutzer);
+}
+
+}  // namespace
