@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <map>
 
@@ -112,8 +113,22 @@ QLineEdit* Fenster::textfeld(int x, int y, int b, int h) {
     return t;
 }
 
-QListWidget* Fenster::liste(int x, int y, int b, int h) {
-    auto* l = new QListWidget(this);
+Liste::Liste(QWidget* eltern) : QListWidget(eltern) {
+    ListeEinrichten(this);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (zeile >= 0) emit klick(zeile);
+    });
+}
+
+void Liste::mousePressEvent(QMouseEvent* e) {
+    const int vorher = GewaehlteZeile(this);
+    QListWidget::mousePressEvent(e);
+    const int jetzt = GewaehlteZeile(this);
+    if (vorher >= 0 && jetzt == vorher && currentRow() == vorher) emit klick(jetzt);
+}
+
+Liste* Fenster::liste(int x, int y, int b, int h) {
+    auto* l = new Liste(this);
     ListeEinrichten(l);
     l->setGeometry(Tw(x), Tw(y), Tw(b), Tw(h));
     return l;

@@ -20,6 +20,21 @@ constexpr int Tw(int twips) { return twips / 15; }
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string S(const QString& s) { return s.toStdString(); }
 
+// A list box as the windows expect it: `klick` runs on a user's selection (mouse or keys), when code
+// selects a row, and again on a click on the row that is already selected; never on clearing or
+// refilling (use ListeFuellen) and never for "no selection".
+class Liste : public QListWidget {
+    Q_OBJECT
+public:
+    explicit Liste(QWidget* eltern = nullptr);
+
+signals:
+    void klick(int zeile);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
 class Fenster : public QWidget {
     Q_OBJECT
 public:
@@ -66,7 +81,7 @@ protected:
     QPushButton* knopf(const QString& text, int x, int y, int b, int h);
     QLabel* beschriftung(const QString& text, int x, int y, int b, int h);
     QLineEdit* textfeld(int x, int y, int b, int h);
-    QListWidget* liste(int x, int y, int b, int h);
+    Liste* liste(int x, int y, int b, int h);
     QCheckBox* kasten(const QString& text, int x, int y, int b, int h);
 
 private:

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 
@@ -125,6 +126,37 @@ TEST_F(Plattform, RealModalShowNestsAndReturnsWhenHidden) {
     ablauf.push_back("ende");
     EXPECT_EQ(ablauf, (std::vector<std::string>{"innen", "zurueck aus zuviel", "erneut gezeigt", "ende"}));
     setzeBenutzer(&nutzer);
+}
+
+}  // namespace
+
+namespace {
+
+class MitListe : public Fenster {
+public:
+    MitListe() : Fenster("MitListe", "Liste", 3000, 3000) { List1 = liste(0, 0, 2800, 2400); }
+    Liste* List1;
+};
+
+TEST_F(Plattform, ListClickRunsOnUserAndCodeSelectionAndAgainOnTheSelectedRow) {
+    MitListe& f = Fenster::instanz<MitListe>();
+    f.show();
+    std::vector<int> klicks;
+    QObject::connect(f.List1, &Liste::klick, [&](int z) { klicks.push_back(z); });
+    ListeFuellen(f.List1, {"a", "b", "c"});
+    EXPECT_TRUE(klicks.empty());
+    auto klickAuf = [&](int zeile) {
+        QRect r = f.List1->visualItemRect(f.List1->item(zeile));
+        QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
+    klickAuf(1);
+    klickAuf(1);
+    ZeileWaehlen(f.List1, 2);
+    EXPECT_EQ(klicks, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(GewaehlteZeile(f.List1), 2);
+    ListeFuellen(f.List1, {});
+    EXPECT_EQ(klicks.size(), 3u);
+    EXPECT_EQ(GewaehlteZeile(f.List1), -1);
 }
 
 }  // namespace
