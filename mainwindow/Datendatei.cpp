@@ -50,6 +50,19 @@ bool NichtGeschrieben() {
 
 }  // namespace
 
+QStringList DatenTextzeilen(const Modul& m) {
+    QStringList zeilen;
+    for (const std::string& z : DatenZeilen(m, S(ZahlText(m.Einheit)))) zeilen << Q(z);
+    return zeilen;
+}
+
+Ladeergebnis DatenAusTextzeilen(const QStringList& zeilen, Modul& m) {
+    std::vector<std::string> text;
+    text.reserve(zeilen.size());
+    for (const QString& z : zeilen) text.push_back(S(z));
+    return DatenEinlesen(text, m);
+}
+
 QString LadeTitel(const QString& pfad) {
     const QString vorne = QStringLiteral("Kalo.exe - ");
     if (pfad.size() <= 45) return vorne + pfad;
@@ -70,9 +83,7 @@ bool DatenSpeichern(const QString& dialogTitel) {
             Antwort::Ja)
         return NichtGeschrieben();
 
-    QStringList zeilen;
-    for (const std::string& z : DatenZeilen(m, S(ZahlText(m.Einheit)))) zeilen << Q(z);
-    if (!TextdateiSchreiben(*ziel, zeilen, Kodierung::Windows1252)) {
+    if (!TextdateiSchreiben(*ziel, DatenTextzeilen(m), Kodierung::Windows1252)) {
         benutzer().meldung("Die Datei konnte nicht gespeichert werden.", "Warnung", Knoepfe::OK, Symbol::Ausruf);
         return NichtGeschrieben();
     }
@@ -103,11 +114,7 @@ void DatenLaden() {
         Neuzeichnen();
         return;
     }
-    std::vector<std::string> text;
-    text.reserve(zeilen->size());
-    for (const QString& z : *zeilen) text.push_back(S(z));
-
-    switch (DatenEinlesen(text, M())) {
+    switch (DatenAusTextzeilen(*zeilen, M())) {
     case Ladeergebnis::FalscherKopf:
         LadefehlerMelden();  // nothing loaded, nothing redrawn
         return;

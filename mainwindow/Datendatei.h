@@ -1,7 +1,10 @@
 // "Daten speichern" and "Daten laden": the data file with the remembered folder.
 #pragma once
 
+#include "Datenformat.h"
+
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Saves the store through the save dialog with this title; true when the file was written.
@@ -22,3 +25,8 @@ extern std::function<void()> LadefehlerZeigen;
 // The main window's caption for a chosen data file: "Kalo.exe - " and the path, shortened to its
 // first and last 20 characters around "..." when it is longer than 45 characters.
 QString LadeTitel(const QString& pfad);
+
+// The lines of the data file for the store, the unit with the locale's decimal separator.
+QStringList DatenTextzeilen(const Modul& m);
+// Reads the lines of a data file into m, all or nothing (see DatenEinlesen).
+Ladeergebnis DatenAusTextzeilen(const QStringList& zeilen, Modul& m);

@@ -41,11 +41,7 @@ QString AusWindows1252(const QByteArray& bytes) {
     return s;
 }
 
-std::optional<QStringList> TextdateiLesen(const QString& pfad, Kodierung k) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray inhalt = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
+QStringList TextZeilen(const QByteArray& inhalt, Kodierung k) {
     QStringList zeilen;
     qsizetype anfang = 0;
     while (anfang < inhalt.size()) {
@@ -59,6 +55,14 @@ std::optional<QStringList> TextdateiLesen(const QString& pfad, Kodierung k) {
         anfang = naechste;
     }
     return zeilen;
+}
+
+std::optional<QStringList> TextdateiLesen(const QString& pfad, Kodierung k) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray inhalt = f.readAll();
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    return TextZeilen(inhalt, k);
 }
 
 bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen, Kodierung k) {

@@ -17,8 +17,11 @@ QByteArray NachWindows1252(const QString& text);
 // The text of Windows-1252 bytes (the five unassigned bytes keep their own code points).
 QString AusWindows1252(const QByteArray& bytes);
 
-// The lines of a text file; nothing when it cannot be read. One trailing CR of each line is
-// dropped, and a final line end does not start another line.
+// The lines of a file's bytes: one trailing CR of each line is dropped, and a final line end
+// does not start another line.
+QStringList TextZeilen(const QByteArray& inhalt, Kodierung k);
+
+// The lines of a text file (as TextZeilen); nothing when it cannot be read.
 std::optional<QStringList> TextdateiLesen(const QString& pfad, Kodierung k);
 
 // Writes the lines, each ended by CR LF, through a temporary file that replaces the target only
