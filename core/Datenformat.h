@@ -1,0 +1,28 @@
+// The data file as a list of lines: what the store writes, and the reader that takes a file
+// only as a whole. Text encoding and line ends are the business of the file layer above.
+#pragma once
+
+#include "Zustand.h"
+
+#include <string>
+#include <vector>
+
+// The first line of every data file.
+inline constexpr const char* DatenKopf = "Dies ist ein Kalostern Datenfeld";
+
+// A number line as the file holds it: " 3 " for 3, "-4 " for -4.
+std::string ZahlZeile(std::int32_t n);
+
+// The lines of the data file for the store m (slot 0 is never written); einheitText is the
+// drawing unit as the user's locale writes it ("2", "2,5").
+std::vector<std::string> DatenZeilen(const Modul& m, const std::string& einheitText);
+
+enum class Ladeergebnis {
+    Geladen,      // the store, counts, lists, flags and unit now hold the file's contents
+    FalscherKopf, // the first line is not the header
+    Fehlerhaft,   // cut short, or a value that does not fit its place
+};
+
+// Reads the lines of a data file into m. Only a complete, valid file changes m: counts, records,
+// draw lists, draw flags and the drawing unit are replaced together; otherwise m stays as it was.
+Ladeergebnis DatenEinlesen(const std::vector<std::string>& zeilen, Modul& m);

@@ -1,0 +1,32 @@
+// "Daten speichern" and "Daten laden": the data file with the remembered folder.
+#pragma once
+
+#include "Datenformat.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Saves the store through the save dialog with this title; true when the file was written.
+// Rechenfehler is 2 afterwards when nothing was written, else 0.
+bool DatenSpeichern(const QString& dialogTitel);
+
+// Loads a data file through the open dialog and redraws via Hooks().neuZeichnen() if set.
+void DatenLaden();
+
+// The titles of the save dialog: the menu command and toolbar, and the save before ending.
+inline const QString TitelDatenSpeichern = QStringLiteral("Daten speichern unter...");
+inline const QString TitelSpeichernBeenden = QStringLiteral("Speichern unter ... und BEENDEN !");
+
+// Shows the window "ladefehler" (modeless) for a file that is no data file or does not fit the
+// format. The main window sets it at start-up.
+extern std::function<void()> LadefehlerZeigen;
+
+// The main window's caption for a chosen data file: "Kalo.exe - " and the path, shortened to its
+// first and last 20 characters around "..." when it is longer than 45 characters.
+QString LadeTitel(const QString& pfad);
+
+// The lines of the data file for the store, the unit with the locale's decimal separator.
+QStringList DatenTextzeilen(const Modul& m);
+// Reads the lines of a data file into m, all or nothing (see DatenEinlesen).
+Ladeergebnis DatenAusTextzeilen(const QStringList& zeilen, Modul& m);
