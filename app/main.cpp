@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
 #ifdef KALO_HAUPTFENSTER
     Menue& menue = Menue::starten();
     menue.show();
+    const int ergebnis = app.exec();
+    Menue::entfernen();
+    return ergebnis;
 #else
     QMainWindow fenster;
     fenster.setWindowTitle("Kalo.exe ");
