@@ -26,7 +26,7 @@ neues::neues() : Fenster("neues", "Neu = alles löschen ?", 6300, 2300, true) {
     connect(Command2, &QPushButton::clicked, this, [this] { zurueck(); });
 }
 
-info::info() : Fenster("info", "Informationen : Kalo.exe", 9000, 7800) {
+info::info() : Fenster("info", "Informationen : Kalo.exe", 9000, 6400) {
     int y = 180;
     auto zeile = [&](const QString& text, int hoehe) {
         QLabel* l = Absatz(beschriftung(text, 300, y, 8400, hoehe));
@@ -52,7 +52,7 @@ info::info() : Fenster("info", "Informationen : Kalo.exe", 9000, 7800) {
     Label9 = zeile("Für Anregungen, Kontakt oder Fragen hier meine e-mail:", 240);
     Label10 = zeile("(Adresse des Herausgebers)", 240);
     Label12 = zeile("Anschrift:  (Anschrift des Herausgebers)", 240);
-    Command1 = knopf("back", 3900, 7100, 1200, 450);
+    Command1 = knopf("back", 3900, 5760, 1200, 450);
     connect(Command1, &QPushButton::clicked, this, [this] { zurueck(); });
 }
 

@@ -111,6 +111,8 @@ Menue::~Menue() {
 
 void Menue::menuesAnlegen() {
     QMenuBar* leiste = menuBar();
+    // All ten menus fit the narrow window in one row.
+    leiste->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 3px; margin: 0px; }");
     auto menue = [&](const char* name, const QString& text) {
         QMenu* m = leiste->addMenu(text);
         m->setObjectName(name);

@@ -98,6 +98,9 @@ TEST_F(Hauptfenster, CaptionAndMenuTreeAsTheUserKnowsThem) {
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
         EXPECT_FALSE(a->text().contains('&')) << a->text().toStdString();
     }
+    // All ten menus fit the window's width in one row.
+    m.show();
+    EXPECT_LE(m.menuBar()->actionGeometry(m.Extras->menuAction()).right(), m.menuBar()->width());
     // The items carry their names, so openers find them.
     EXPECT_EQ(m.Vlaenge->objectName(), "Vlänge");
     EXPECT_EQ(m.Update->objectName(), "update");
