@@ -1,0 +1,1 @@
+kalo_bench(bench_bild SOURCES ${CMAKE_CURRENT_LIST_DIR}/BildBench.cpp LIBS pictures)

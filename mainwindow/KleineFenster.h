@@ -1,0 +1,44 @@
+// The small windows of the main window: deleting everything, the program information, a wrong
+// data file, and the update download.
+#pragma once
+
+#include "Fenster.h"
+
+// "Neu = alles löschen ?"; beeps when it is created, so only at its first showing in a run.
+class neues : public Fenster {
+    Q_OBJECT
+public:
+    neues();
+    QLabel* Label1;
+    QPushButton* Command1;  // "NEU"
+    QPushButton* Command2;  // "Nein, das will ich nicht"
+};
+
+// The program information: fixed texts and "back".
+class info : public Fenster {
+    Q_OBJECT
+public:
+    info();
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label13, *Label8, *Label9, *Label10,
+        *Label12;
+    QPushButton* Command1;
+};
+
+// Shown without waiting when a file without the data-file header was chosen for loading.
+class ladefehler : public Fenster {
+    Q_OBJECT
+public:
+    ladefehler();
+    QLabel* Label1;
+    QPushButton* Command1;
+};
+
+// The update download. "DOWNLOAD" gets its work from the download module.
+class internet : public Fenster {
+    Q_OBJECT
+public:
+    internet();
+    QLabel *Label1, *Label2, *Label6, *Label7, *Label8, *Label3;
+    QPushButton* Command1;  // "DOWNLOAD"
+    QPushButton* Command2;  // "back"
+};
