@@ -50,6 +50,9 @@ std::string KugelKopf(const std::string& prefix, int i, const Kugel& k) {
     return i == 0 ? std::string() : Kopf(prefix, i, k.Name) + " : ";
 }
 
+// b reduced, the stored value left as it is.
+Bruch Gekuerzt(Bruch b) { return Kuerzen(b); }
+
 // 2*m with the doubled numerator checked; an overflow is reported and gives 0/0.
 Bruch Doppelt(const Bruch& m) {
     Bruch c{0, m.Nenner};
@@ -108,11 +111,8 @@ std::string EbeneParamText(const std::string&, int i) {
 std::string KugelText(const std::string& prefix, int i) {
     const Kugel& k = M().Kugeln[i];
     if (KugelUngueltig(k)) return {};
-    Bruch m1 = k.Mittelpunkt.x1, m2 = k.Mittelpunkt.x2, m3 = k.Mittelpunkt.x3, r2 = k.RadiusQuadrat;
-    m1 = Kuerzen(m1);
-    m2 = Kuerzen(m2);
-    m3 = Kuerzen(m3);
-    r2 = Kuerzen(r2);
+    const Bruch m1 = Gekuerzt(k.Mittelpunkt.x1), m2 = Gekuerzt(k.Mittelpunkt.x2), m3 = Gekuerzt(k.Mittelpunkt.x3);
+    const Bruch r2 = Gekuerzt(k.RadiusQuadrat);
     std::string s = KugelKopf(prefix, i, k);
     for (auto [m, x, ende] : {std::tuple{m1, "x1", " + "}, std::tuple{m2, "x2", " + "}, std::tuple{m3, "x3", " = "}}) {
         if (m.Zaehler == 0)
@@ -126,12 +126,9 @@ std::string KugelText(const std::string& prefix, int i) {
 std::string KugelAllgText(const std::string& prefix, int i) {
     const Kugel& k = M().Kugeln[i];
     if (KugelUngueltig(k)) return {};
-    Bruch m1 = k.Mittelpunkt.x1, m2 = k.Mittelpunkt.x2, m3 = k.Mittelpunkt.x3, r2 = k.RadiusQuadrat;
-    m1 = Kuerzen(m1);
-    m2 = Kuerzen(m2);
-    m3 = Kuerzen(m3);
+    const Bruch m1 = Gekuerzt(k.Mittelpunkt.x1), m2 = Gekuerzt(k.Mittelpunkt.x2), m3 = Gekuerzt(k.Mittelpunkt.x3);
     const Bruch c1 = Doppelt(m1), c2 = Doppelt(m2), c3 = Doppelt(m3);
-    r2 = Kuerzen(r2);
+    const Bruch r2 = Gekuerzt(k.RadiusQuadrat);
     std::string s = KugelKopf(prefix, i, k) + "x1^2 + x2^2 + x3^2 ";
     for (auto [c, x] : {std::pair{c1, "x1 "}, std::pair{c2, "x2 "}, std::pair{c3, "x3 "}}) {
         if (c.Zaehler == 0) continue;
