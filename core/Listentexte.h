@@ -1,0 +1,27 @@
+// One line of text for a stored object, as every list and many result boxes show it.
+// Callers cut pieces out of these texts by position, so every blank counts.
+// The index runs from 0 (the working record) to 100; any other index raises Bereichsfehler.
+#pragma once
+
+#include <string>
+
+// P3=A ( 1/2 | 3 | -4 )
+std::string PunktText(const std::string& prefix, int i);
+// u2=a = ( -1 ; 0 ; 2/3 )
+std::string VektorText(const std::string& prefix, int i);
+// g1 : x = ( 1 ; 0 ; 0 ) + t * ( 1 ; 2 ; -1 )
+std::string GeradeText(const std::string& prefix, int i);
+// E1=E : 2 * x1  -  x2 + 3/2 * x3 = 5
+std::string EbeneKoordText(const std::string& prefix, int i);
+// "    x = ( 1 ; 0 ; 0 ) + s* ( -1 ; 1 ; 0 ) + t* ( 0 ; 3/2 ; 1 )" (the prefix is not used)
+std::string EbeneParamText(const std::string& prefix, int i);
+// K1 : (x1 - 1)^2 + x2^2 + (x3 + 1/2)^2 = 4; no head for index 0; empty for an invalid or
+// degenerate sphere (a denominator 0, or r^2 = 0).
+std::string KugelText(const std::string& prefix, int i);
+// K1 : x1^2 + x2^2 + x3^2 - 2*x1 + x3 = 11/4; the same head and empty cases as KugelText.
+std::string KugelAllgText(const std::string& prefix, int i);
+
+// The second list row of a sphere: KugelAllgText with everything up to its first ":" replaced by
+// one blank per character and the one character after the colon dropped. Without a colon
+// (index 0, an empty text) the row is the empty text.
+std::string KugelFolgezeile(const std::string& prefix, int i);
