@@ -20,10 +20,12 @@ QString& ordnerVorgabe() {
 
 void SchriftLaden() {
     Q_INIT_RESOURCE(schrift);
-    const int id = QFontDatabase::addApplicationFont(":/schrift/DejaVuSans.ttf");
+    const int id = QFontDatabase::addApplicationFont(":/schrift/DejaVuSansCondensed.ttf");
     const QStringList familien = QFontDatabase::applicationFontFamilies(id);
     if (!familien.isEmpty()) {
+        // The condensed cut measures close to the narrow dialog font the window layouts were made for.
         QFont f(familien.front());
+        f.setStretch(QFont::Condensed);
         f.setPixelSize(11);
         QApplication::setFont(f);
     }
