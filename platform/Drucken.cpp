@@ -24,6 +24,8 @@ bool BildDrucken(const QImage& bild, int linksTwips, int obenTwips) {
     } else {
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(druckdatei);
+        // A file has no unprintable edge: its printable area is the whole page.
+        drucker.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     }
     drucker.setFullPage(false);
     drucker.setDocName(QStringLiteral("Kalo"));
