@@ -1,6 +1,7 @@
 #include "Menue.h"
 
 #include "Benutzer.h"
+#include "BildOeffnen.h"
 #include "Bildfeld.h"
 #include "Datendatei.h"
 #include "Fenster.h"
@@ -229,6 +230,7 @@ void Menue::menuesAnlegen() {
     connect(Laden, &QAction::triggered, this, [this] { datenLaden(); });
     connect(Speichern, &QAction::triggered, this, [this] { datenSpeichern(TitelDatenSpeichern); });
     connect(LGS, &QAction::triggered, this, [] { LGSOeffnen(); });
+    BildbefehleVerbinden(*this);
     connect(Beenden, &QAction::triggered, this, [this] { BeendenFragen(); });
     connect(infodats, &QAction::triggered, this, [] { Fenster::instanz<info>().modalZeigen(); });
     connect(Update, &QAction::triggered, this, [] {

@@ -116,15 +116,28 @@ QLineEdit* Fenster::textfeld(int x, int y, int b, int h) {
 Liste::Liste(QWidget* eltern) : QListWidget(eltern) {
     ListeEinrichten(this);
     connect(this, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        // A mouse press moves the current row before it selects it: the click waits for the selection.
+        if (imDruck_) {
+            verschoben_ = true;
+            return;
+        }
         if (zeile >= 0) emit klick(zeile);
     });
 }
 
 void Liste::mousePressEvent(QMouseEvent* e) {
     const int vorher = GewaehlteZeile(this);
+    imDruck_ = true;
+    verschoben_ = false;
     QListWidget::mousePressEvent(e);
+    imDruck_ = false;
     const int jetzt = GewaehlteZeile(this);
-    if (vorher >= 0 && jetzt == vorher && currentRow() == vorher) emit klick(jetzt);
+    if (verschoben_) {
+        verschoben_ = false;
+        if (currentRow() >= 0) emit klick(currentRow());
+    } else if (vorher >= 0 && jetzt == vorher && currentRow() == vorher) {
+        emit klick(jetzt);
+    }
 }
 
 Liste* Fenster::liste(int x, int y, int b, int h) {

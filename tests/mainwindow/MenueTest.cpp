@@ -366,7 +366,9 @@ TEST_F(Hauptfenster, WrongDataFileWindowAndUpdateWindow) {
 TEST_F(Hauptfenster, ItemsWithoutTheirDialogYetDoNothing) {
     Menue& m = starten();
     // Items that open a window already built.
-    const QList<QAction*> eigene = {m.neu, m.Laden, m.Speichern, m.Beenden, m.infodats, m.Update, m.LGS};
+    const QList<QAction*> eigene = {m.neu,      m.Laden, m.Speichern, m.Beenden, m.infodats,      m.Update,
+                                    m.LGS,      m.ZP,    m.ZG,        m.sPQ,     m.gPQ,           m.Einheiten,
+                                    m.Bildloeschen, m.Bildspeichern, m.drucken};
     for (QAction* a : m.findChildren<QAction*>()) {
         if (a->menu() || eigene.contains(a)) continue;
         a->trigger();

@@ -159,4 +159,17 @@ TEST_F(Plattform, ListClickRunsOnUserAndCodeSelectionAndAgainOnTheSelectedRow) {
     EXPECT_EQ(GewaehlteZeile(f.List1), -1);
 }
 
+TEST_F(Plattform, ListClickHandlerFindsTheClickedRowSelected) {
+    MitListe& f = Fenster::instanz<MitListe>();
+    ListeFuellen(f.List1, {"a", "b", "c"});
+    f.show();
+    std::vector<int> gesehen;
+    QObject::connect(f.List1, &Liste::klick, [&](int) { gesehen.push_back(GewaehlteZeile(f.List1)); });
+    for (int zeile : {2, 0, 0}) {
+        QRect r = f.List1->visualItemRect(f.List1->item(zeile));
+        QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+    EXPECT_EQ(gesehen, (std::vector<int>{2, 0, 0}));
+}
+
 }  // namespace
