@@ -4,6 +4,7 @@
 #include "BildOeffnen.h"
 #include "Bildfeld.h"
 #include "Datendatei.h"
+#include "EditorOeffner.h"
 #include "Fenster.h"
 #include "Hooks.h"
 #include "KleineFenster.h"
@@ -231,6 +232,7 @@ void Menue::menuesAnlegen() {
     connect(Speichern, &QAction::triggered, this, [this] { datenSpeichern(TitelDatenSpeichern); });
     connect(LGS, &QAction::triggered, this, [] { LGSOeffnen(); });
     BildbefehleVerbinden(*this);
+    EditorOeffnerVerbinden(*this);
     connect(Beenden, &QAction::triggered, this, [this] { BeendenFragen(); });
     connect(infodats, &QAction::triggered, this, [] { Fenster::instanz<info>().modalZeigen(); });
     connect(Update, &QAction::triggered, this, [] {

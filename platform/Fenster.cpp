@@ -115,29 +115,19 @@ QLineEdit* Fenster::textfeld(int x, int y, int b, int h) {
 
 Liste::Liste(QWidget* eltern) : QListWidget(eltern) {
     ListeEinrichten(this);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        // A mouse press moves the current row before it selects it: the click waits for the selection.
-        if (imDruck_) {
-            verschoben_ = true;
-            return;
-        }
+    // On a change of the selected row, not of the current one: a mouse press makes its row current
+    // before it selects it, and gaining the focus makes the first row current without selecting it.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const int zeile = GewaehlteZeile(this);
         if (zeile >= 0) emit klick(zeile);
     });
 }
 
 void Liste::mousePressEvent(QMouseEvent* e) {
     const int vorher = GewaehlteZeile(this);
-    imDruck_ = true;
-    verschoben_ = false;
     QListWidget::mousePressEvent(e);
-    imDruck_ = false;
     const int jetzt = GewaehlteZeile(this);
-    if (verschoben_) {
-        verschoben_ = false;
-        if (currentRow() >= 0) emit klick(currentRow());
-    } else if (vorher >= 0 && jetzt == vorher && currentRow() == vorher) {
-        emit klick(jetzt);
-    }
+    if (vorher >= 0 && jetzt == vorher && currentRow() == vorher) emit klick(jetzt);
 }
 
 Liste* Fenster::liste(int x, int y, int b, int h) {

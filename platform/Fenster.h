@@ -22,8 +22,7 @@ inline std::string S(const QString& s) { return s.toStdString(); }
 
 // A list box as the windows expect it: `klick` runs on a user's selection (mouse or keys), when code
 // selects a row, and again on a click on the row that is already selected; never on clearing or
-// refilling (use ListeFuellen) and never for "no selection". A click's handler finds the clicked row
-// already selected.
+// refilling (use ListeFuellen) and never for "no selection".
 class Liste : public QListWidget {
     Q_OBJECT
 public:
@@ -34,10 +33,6 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    bool imDruck_ = false;     // inside the view's own press handling
-    bool verschoben_ = false;  // the current row changed meanwhile
 };
 
 class Fenster : public QWidget {
