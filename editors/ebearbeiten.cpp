@@ -165,10 +165,11 @@ void ebearbeiten::QuellformAnzeigen() {
     }
 }
 
-void ebearbeiten::ebeneLaden() {
+// The row comes with the click: during a mouse press the list's selection follows only after it.
+void ebearbeiten::ebeneLaden(int zeile) {
     M().DialogZustand = 3;
-    const int k = ObjektNummerAusZeile(List1, Objektart::Ebene);
-    if (k == 0) return;
+    const int k = ObjektAusZeile2(zeile);
+    if (k == 0 || k > M().AnzEbenen) return;
     const Ebene e = M().Ebenen[k];
     KaestenSchreiben({Text[1], Text[2], Text[3]}, e.Normalenvektor);
     Text[4]->setText(Q(BruchText(e.d)));
@@ -177,7 +178,7 @@ void ebearbeiten::ebeneLaden() {
     KaestenSchreiben(kaestenV(), e.v);
     Text[14]->setText(Q(e.Name));
     Label10->setText(EbeneAusgewaehlt(k));
-    quelleWaehlen(GewaehlteZeile(List1) % 2 == 0);
+    quelleWaehlen(zeile % 2 == 0);
 }
 
 // Derives the other form from the ticked source and shows it where the typed one does not already

@@ -54,7 +54,7 @@ private:
     void parameterAngeklickt();
     void quelleWaehlen(bool gleichung);
     void statusAusZeile();
-    void ebeneLaden();
+    void ebeneLaden(int zeile);
     void aendern();
     void umformen();
     void loeschen();
