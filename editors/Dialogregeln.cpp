@@ -5,12 +5,17 @@
 #include "Parser.h"
 #include "Runden.h"
 #include "Zahltext.h"
+#include "Zeichnen.h"
 
 #include <cmath>
 
 void ZurueckZumMenue(Fenster& dialog) {
     // The base class's "back", also for dialogs that add their own steps to zurueck().
     dialog.Fenster::zurueck();
+}
+
+void BildNeuZeichnen() {
+    if (Hauptbild()) NeuZeichnen();
 }
 
 Rechenprotokoll::Rechenprotokoll() { M().Rechenfehler = 0; }

@@ -36,6 +36,10 @@
 // opening) and shows the main window, in this order.
 void ZurueckZumMenue(Fenster& dialog);
 
+// The redraw of the main picture (axes, then everything flagged for drawing), where the main
+// window has a picture; the point and line editors run it after a change or a delete.
+void BildNeuZeichnen();
+
 // ---------------------------------------------------------------------------------------------
 // Computation protocol
 

@@ -314,16 +314,3 @@ void ebearbeiten::koordinatenebene(int welche) {
     for (int i = 0; i < 13; ++i) Text[1 + i]->setText(QString::fromLatin1(werte[welche][i]));
     quelleWaehlen(true);
 }
-
-void EbenenEditorOeffnen() {
-    ebearbeiten& w = Fenster::instanz<ebearbeiten>();
-    w.Check1->setChecked(false);
-    w.Check2->setChecked(false);
-    w.EbenenlisteFuellen();
-    w.Label13->setText(QString());
-    M().DialogZustand = 0;
-    M().DialogModus = 0;
-    w.modalZeigen();
-    M().DialogZustand = 0;
-    M().DialogModus = 0;
-}

@@ -61,9 +61,3 @@ private:
     void richtungVereinfachen(const Kaesten3& k);
     void koordinatenebene(int welche);
 };
-
-// The main window's "Ebene" > "Bearbeiten" and its toolbar button "Ebene": both source boxes
-// unticked (the one that was ticked ticks itself again), the list refilled, the direction caption
-// emptied, DialogZustand and DialogModus := 0; the editor is shown modal, and when it is hidden
-// DialogZustand and DialogModus are set to 0 once more. Number boxes, name and status stay.
-void EbenenEditorOeffnen();

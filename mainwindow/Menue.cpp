@@ -3,7 +3,8 @@
 #include "Benutzer.h"
 #include "Bildfeld.h"
 #include "Datendatei.h"
-#include "ebearbeiten.h"
+#include "EbenenOeffner.h"
+#include "EditorOeffner.h"
 #include "Fenster.h"
 #include "Hooks.h"
 #include "KleineFenster.h"
@@ -230,7 +231,8 @@ void Menue::menuesAnlegen() {
     connect(Laden, &QAction::triggered, this, [this] { datenLaden(); });
     connect(Speichern, &QAction::triggered, this, [this] { datenSpeichern(TitelDatenSpeichern); });
     connect(LGS, &QAction::triggered, this, [] { LGSOeffnen(); });
-    connect(AnzeigenE, &QAction::triggered, this, [] { EbenenEditorOeffnen(); });
+    EditorOeffnerVerbinden(*this);
+    connect(AnzeigenE, &QAction::triggered, this, [] { AnzeigenEOeffnen(); });
     connect(Beenden, &QAction::triggered, this, [this] { BeendenFragen(); });
     connect(infodats, &QAction::triggered, this, [] { Fenster::instanz<info>().modalZeigen(); });
     connect(Update, &QAction::triggered, this, [] {

@@ -1,3 +1,4 @@
+#include "EbenenOeffner.h"
 #include "FensterTest.h"
 #include "Listentexte.h"
 #include "ebearbeiten.h"
@@ -31,7 +32,7 @@ class Ebeneneditor : public FensterTest {
 protected:
     // Opens the editor as the main window's menu item does.
     ebearbeiten& oeffnen() {
-        EbenenEditorOeffnen();
+        AnzeigenEOeffnen();
         ebearbeiten& w = Fenster::instanz<ebearbeiten>();
         return w;
     }
