@@ -301,6 +301,18 @@ TEST_F(Ebeneneditor, OverflowIsReportedOnceAndLeavesBothFormsAndTheStore) {
     tippen({"1", "", "", "1", "", "", "", "", "", "", "", "", ""});
     w().Command2->click();
     EXPECT_EQ(M().AnzEbenen, 1);
+
+    // Both "vereinfachen" buttons: the product of the denominators leaves 32 bits.
+    const QStringList gross = {"1/65536", "1/65536", "1", "1", "", "", "", "1/65536", "1/65536", "1", "", "", ""};
+    tippen(gross);
+    nutzer.meldung(Antwort::OK, Ueberlauf, FehlerTitel);
+    w().Command5->click();
+    nutzer.meldung(Antwort::OK, Ueberlauf, FehlerTitel);
+    w().Command6->click();
+    EXPECT_EQ(nutzer.meldungen.size(), 3u);
+    EXPECT_EQ(Kaesten(w(), 1, 13), gross);
+    EXPECT_EQ(M().Rechenfehler, 0);
+    EXPECT_EQ(M().AnzEbenen, 1);
 }
 
 TEST_F(Ebeneneditor, AddChangeDeleteCycle) {
