@@ -4,6 +4,7 @@
 #include "BildOeffnen.h"
 #include "Bildfeld.h"
 #include "Datendatei.h"
+#include "EbenenOeffner.h"
 #include "EditorOeffner.h"
 #include "Fenster.h"
 #include "Hooks.h"
@@ -233,6 +234,7 @@ void Menue::menuesAnlegen() {
     connect(LGS, &QAction::triggered, this, [] { LGSOeffnen(); });
     BildbefehleVerbinden(*this);
     EditorOeffnerVerbinden(*this);
+    connect(AnzeigenE, &QAction::triggered, this, [] { AnzeigenEOeffnen(); });
     connect(Beenden, &QAction::triggered, this, [this] { BeendenFragen(); });
     connect(infodats, &QAction::triggered, this, [] { Fenster::instanz<info>().modalZeigen(); });
     connect(Update, &QAction::triggered, this, [] {
