@@ -3,6 +3,7 @@
 #include "Benutzer.h"
 #include "Bildfeld.h"
 #include "Datendatei.h"
+#include "EditorOeffner.h"
 #include "Fenster.h"
 #include "Hooks.h"
 #include "KleineFenster.h"
@@ -229,6 +230,7 @@ void Menue::menuesAnlegen() {
     connect(Laden, &QAction::triggered, this, [this] { datenLaden(); });
     connect(Speichern, &QAction::triggered, this, [this] { datenSpeichern(TitelDatenSpeichern); });
     connect(LGS, &QAction::triggered, this, [] { LGSOeffnen(); });
+    EditorOeffnerVerbinden(*this);
     connect(Beenden, &QAction::triggered, this, [this] { BeendenFragen(); });
     connect(infodats, &QAction::triggered, this, [] { Fenster::instanz<info>().modalZeigen(); });
     connect(Update, &QAction::triggered, this, [] {

@@ -115,7 +115,10 @@ QLineEdit* Fenster::textfeld(int x, int y, int b, int h) {
 
 Liste::Liste(QWidget* eltern) : QListWidget(eltern) {
     ListeEinrichten(this);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int zeile) {
+    // On a change of the selected row, not of the current one: a mouse press makes its row current
+    // before it selects it, and gaining the focus makes the first row current without selecting it.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const int zeile = GewaehlteZeile(this);
         if (zeile >= 0) emit klick(zeile);
     });
 }

@@ -140,9 +140,10 @@ TEST_F(Hauptfenster, ToolbarButtonsRunTheirMenuCommands) {
 
     m.Toolbarknopf("spe")->click();
     EXPECT_EQ(speicherTitel, QStringList({"Daten speichern unter..."}));
-    EXPECT_EQ(nutzer.modaleFenster, QStringList({"LGSn"}));
+    const QStringList geoeffnet = {"puBearbeiten", "geBearbeiten", "veBearbeiten", "LGSn"};
+    EXPECT_EQ(nutzer.modaleFenster, geoeffnet);
     m.Toolbarknopf("neu")->click();
-    EXPECT_EQ(nutzer.modaleFenster, QStringList({"LGSn", "neues"}));
+    EXPECT_EQ(nutzer.modaleFenster, geoeffnet + QStringList({"neues"}));
     m.Toolbar1ButtonClick("unbekannt");
     EXPECT_EQ(gelaufen.size(), 6);
 }
@@ -366,7 +367,8 @@ TEST_F(Hauptfenster, WrongDataFileWindowAndUpdateWindow) {
 TEST_F(Hauptfenster, ItemsWithoutTheirDialogYetDoNothing) {
     Menue& m = starten();
     // Items that open a window already built.
-    const QList<QAction*> eigene = {m.neu, m.Laden, m.Speichern, m.Beenden, m.infodats, m.Update, m.LGS};
+    const QList<QAction*> eigene = {m.neu,    m.Laden,     m.Speichern, m.Beenden,  m.infodats,
+                                    m.Update, m.LGS,       m.AnzeigenP, m.AnzeigenV, m.AnzeigenG};
     for (QAction* a : m.findChildren<QAction*>()) {
         if (a->menu() || eigene.contains(a)) continue;
         a->trigger();

@@ -157,6 +157,18 @@ TEST_F(Plattform, ListClickRunsOnUserAndCodeSelectionAndAgainOnTheSelectedRow) {
     ListeFuellen(f.List1, {});
     EXPECT_EQ(klicks.size(), 3u);
     EXPECT_EQ(GewaehlteZeile(f.List1), -1);
+
+    // Gaining the focus makes a row current but selects nothing and runs no handler; a click on
+    // that row then selects it, and the handler finds it selected.
+    ListeFuellen(f.List1, {"a", "b"});
+    f.activateWindow();
+    f.List1->setFocus(Qt::TabFocusReason);
+    EreignisseAbarbeiten();
+    EXPECT_EQ(klicks.size(), 3u);
+    QObject::connect(f.List1, &Liste::klick, [&](int z) { EXPECT_EQ(GewaehlteZeile(f.List1), z); });
+    klickAuf(0);
+    EXPECT_EQ(klicks.back(), 0);
+    EXPECT_EQ(klicks.size(), 4u);
 }
 
 }  // namespace
