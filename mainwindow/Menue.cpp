@@ -7,6 +7,7 @@
 #include "Fenster.h"
 #include "Hooks.h"
 #include "KleineFenster.h"
+#include "KugelOeffner.h"
 #include "LgsOeffnen.h"
 #include "Plattform.h"
 #include "Symbole.h"
@@ -231,6 +232,7 @@ void Menue::menuesAnlegen() {
     connect(Speichern, &QAction::triggered, this, [this] { datenSpeichern(TitelDatenSpeichern); });
     connect(LGS, &QAction::triggered, this, [] { LGSOeffnen(); });
     EditorOeffnerVerbinden(*this);
+    KugelOeffnerVerbinden(*this);
     connect(Beenden, &QAction::triggered, this, [this] { BeendenFragen(); });
     connect(infodats, &QAction::triggered, this, [] { Fenster::instanz<info>().modalZeigen(); });
     connect(Update, &QAction::triggered, this, [] {

@@ -140,7 +140,7 @@ TEST_F(Hauptfenster, ToolbarButtonsRunTheirMenuCommands) {
 
     m.Toolbarknopf("spe")->click();
     EXPECT_EQ(speicherTitel, QStringList({"Daten speichern unter..."}));
-    const QStringList geoeffnet = {"puBearbeiten", "geBearbeiten", "veBearbeiten", "LGSn"};
+    const QStringList geoeffnet = {"puBearbeiten", "geBearbeiten", "kubearbeiten", "veBearbeiten", "LGSn"};
     EXPECT_EQ(nutzer.modaleFenster, geoeffnet);
     m.Toolbarknopf("neu")->click();
     EXPECT_EQ(nutzer.modaleFenster, geoeffnet + QStringList({"neues"}));
@@ -368,7 +368,8 @@ TEST_F(Hauptfenster, ItemsWithoutTheirDialogYetDoNothing) {
     Menue& m = starten();
     // Items that open a window already built.
     const QList<QAction*> eigene = {m.neu,    m.Laden,     m.Speichern, m.Beenden,  m.infodats,
-                                    m.Update, m.LGS,       m.AnzeigenP, m.AnzeigenV, m.AnzeigenG};
+                                    m.Update, m.LGS,       m.AnzeigenP, m.AnzeigenV, m.AnzeigenG,
+                                    m.AnzeigenK};
     for (QAction* a : m.findChildren<QAction*>()) {
         if (a->menu() || eigene.contains(a)) continue;
         a->trigger();
