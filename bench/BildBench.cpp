@@ -1,13 +1,8 @@
 // One full redraw of the main picture with a full store: 100 points, 100 lines, 100 segments and
 // 100 lines through two points, all flagged, on a shown picture.
-#include "Bildfeld.h"
-#include "Plattform.h"
-#include "Zeichnen.h"
+#include "Hauptbildumgebung.h"
 #include "Zustand.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,24 +26,9 @@ void VollerSpeicher() {
 }
 
 void VolleNeuzeichnung(benchmark::State& state) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_bild";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    SchriftLaden();
-    QTemporaryDir ordner;
-    setzeProgrammordner(ordner.path());
-    QWidget fenster;
-    Bildfeld bild(421, 421, 2, &fenster);
-    QLabel zeile(&fenster);
-    zeile.move(0, 430);
-    bild.Speichern(ordner.filePath("leer.img"));
-    fenster.show();
-    setzeHauptbild(&bild, &zeile);
+    Hauptbildumgebung umgebung;
     VollerSpeicher();
     for (auto _ : state) NeuZeichnen();
-    setzeHauptbild(nullptr, nullptr);
 }
 BENCHMARK(VolleNeuzeichnung)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
 #include "Listentexte.h"
+#include "Kugelformen.h"
 #include "Zustand.h"
 
 #include <cstdint>
@@ -52,16 +53,6 @@ std::string KugelKopf(const std::string& prefix, int i, const Kugel& k) {
 
 // b reduced, the stored value left as it is.
 Bruch Gekuerzt(Bruch b) { return Kuerzen(b); }
-
-// 2*m with the doubled numerator checked; an overflow is reported and gives 0/0.
-Bruch Doppelt(const Bruch& m) {
-    Bruch c{0, m.Nenner};
-    if (!MalGeprueft(m.Zaehler, 2, c.Zaehler)) {
-        Melde(FehlerArt::Ueberlauf);
-        return Bruch{0, 0};
-    }
-    return Kuerzen(c);
-}
 
 // Number of characters of an 8-bit text held as UTF-8 (continuation bytes do not count).
 std::size_t Zeichen(const std::string& s) {
@@ -127,7 +118,7 @@ std::string KugelAllgText(const std::string& prefix, int i) {
     const Kugel& k = M().Kugeln[i];
     if (KugelUngueltig(k)) return {};
     const Bruch m1 = Gekuerzt(k.Mittelpunkt.x1), m2 = Gekuerzt(k.Mittelpunkt.x2), m3 = Gekuerzt(k.Mittelpunkt.x3);
-    const Bruch c1 = Doppelt(m1), c2 = Doppelt(m2), c3 = Doppelt(m3);
+    const Bruch c1 = Verdoppelt(m1), c2 = Verdoppelt(m2), c3 = Verdoppelt(m3);
     const Bruch r2 = Gekuerzt(k.RadiusQuadrat);
     std::string s = KugelKopf(prefix, i, k) + "x1^2 + x2^2 + x3^2 ";
     for (auto [c, x] : {std::pair{c1, "x1 "}, std::pair{c2, "x2 "}, std::pair{c3, "x3 "}}) {

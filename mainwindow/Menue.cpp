@@ -9,6 +9,7 @@
 #include "Fenster.h"
 #include "Hooks.h"
 #include "KleineFenster.h"
+#include "KugelOeffner.h"
 #include "LgsOeffnen.h"
 #include "Plattform.h"
 #include "Symbole.h"
@@ -235,6 +236,7 @@ void Menue::menuesAnlegen() {
     BildbefehleVerbinden(*this);
     EditorOeffnerVerbinden(*this);
     connect(AnzeigenE, &QAction::triggered, this, [] { AnzeigenEOeffnen(); });
+    KugelOeffnerVerbinden(*this);
     connect(Beenden, &QAction::triggered, this, [this] { BeendenFragen(); });
     connect(infodats, &QAction::triggered, this, [] { Fenster::instanz<info>().modalZeigen(); });
     connect(Update, &QAction::triggered, this, [] {

@@ -140,7 +140,7 @@ TEST_F(Hauptfenster, ToolbarButtonsRunTheirMenuCommands) {
 
     m.Toolbarknopf("spe")->click();
     EXPECT_EQ(speicherTitel, QStringList({"Daten speichern unter..."}));
-    const QStringList geoeffnet = {"puBearbeiten", "geBearbeiten", "ebearbeiten", "veBearbeiten", "LGSn"};
+    const QStringList geoeffnet = {"puBearbeiten", "geBearbeiten", "ebearbeiten", "kubearbeiten", "veBearbeiten", "LGSn"};
     EXPECT_EQ(nutzer.modaleFenster, geoeffnet);
     m.Toolbarknopf("neu")->click();
     EXPECT_EQ(nutzer.modaleFenster, geoeffnet + QStringList({"neues"}));
@@ -370,7 +370,7 @@ TEST_F(Hauptfenster, ItemsWithoutTheirDialogYetDoNothing) {
     const QList<QAction*> eigene = {m.neu,       m.Laden,     m.Speichern, m.Beenden,      m.infodats,      m.Update,
                                     m.LGS,       m.ZP,        m.ZG,        m.sPQ,          m.gPQ,           m.Einheiten,
                                     m.Bildloeschen, m.Bildspeichern, m.drucken, m.AnzeigenP, m.AnzeigenV, m.AnzeigenG,
-                                    m.AnzeigenE};
+                                    m.AnzeigenE, m.AnzeigenK};
     for (QAction* a : m.findChildren<QAction*>()) {
         if (a->menu() || eigene.contains(a)) continue;
         a->trigger();
