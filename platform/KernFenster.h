@@ -18,6 +18,8 @@ class zuviel : public Fenster {
     Q_OBJECT
 public:
     zuviel();
+    // Escape and the close box end it as "OK" does: unloaded, so the next showing beeps again.
+    void zurueck() override { entladen(); }
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;

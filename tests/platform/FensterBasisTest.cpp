@@ -70,6 +70,24 @@ TEST_F(Plattform, TooManyObjectsWindowIsModalAndBeepsAtEveryShowing) {
     EXPECT_EQ(nutzer.modaleFenster, QStringList({"zuviel", "zuviel"}));
 }
 
+TEST_F(Plattform, TooManyObjectsWindowLeftByEscapeOrCloseBoxIsUnloadedAndBeepsAgain) {
+    for (int weg = 0; weg < 2; ++weg) {
+        Hooks().zuvielZeigen();
+        zuviel* z = Fenster::vorhanden<zuviel>();
+        ASSERT_NE(z, nullptr);
+        EXPECT_EQ(nutzer.beeps, weg + 1);
+        if (weg == 0) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(z, &esc);
+        } else {
+            z->close();
+        }
+        EXPECT_FALSE(z->isVisible());
+        EXPECT_EQ(Fenster::vorhanden<zuviel>(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(Plattform, EscapeAndCloseBoxRunBack) {
     QWidget haupt;
     Fenster::setzeHauptfenster(&haupt);
