@@ -95,6 +95,15 @@ struct Modul {
     int AllesZeichnenModus = 0;
     std::string Dateiname;
 
+    // Latest result points of the trace-point dialog (S1, S2, S3) or of the piercing-point dialog
+    // (D23, D13, D12); a point is present when its x1.Nenner is not 0.
+    Punkt Hilfspunkt1, Hilfspunkt2, Hilfspunkt3;
+    // Trace lines of the plane last chosen in the trace-point dialog (in x3 = 0, x2 = 0, x1 = 0);
+    // present when Richtung.x1.Nenner is not 0.
+    Gerade Spurgerade12, Spurgerade13, Spurgerade23;
+    // Restore texts of the trace-point dialog's coordinate boxes.
+    std::string S1Text1, S1Text2, S1Text3, S2Text1, S2Text2, S2Text3, S3Text1, S3Text2, S3Text3;
+
     // The error that the next Fehlermeldung reports.
     FehlerArt AnstehenderFehler = FehlerArt::Ueberlauf;
     bool FehlerAnstehend = false;

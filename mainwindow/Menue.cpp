@@ -11,6 +11,7 @@
 #include "KleineFenster.h"
 #include "KugelOeffner.h"
 #include "LgsOeffnen.h"
+#include "Verbindungen.h"
 #include "Plattform.h"
 #include "Symbole.h"
 #include "Zeichnen.h"
@@ -106,6 +107,11 @@ Menue::Menue() : datenSpeichern(&DatenSpeichern), datenLaden(&DatenLaden) {
     menuesAnlegen();
     toolbarAnlegen();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Menue::verbinde(QAction* punkt, std::function<void()> oeffner) {
+    connect(punkt, &QAction::triggered, this, [oeffner = std::move(oeffner)] { oeffner(); });
+    verbunden.insert(punkt);
 }
 
 Menue::~Menue() {
@@ -237,6 +243,19 @@ void Menue::menuesAnlegen() {
     EditorOeffnerVerbinden(*this);
     connect(AnzeigenE, &QAction::triggered, this, [] { AnzeigenEOeffnen(); });
     KugelOeffnerVerbinden(*this);
+    // The construction, position and measuring dialogs, one group each.
+    GeradenKonstruktionenVerbinden(*this);
+    LageDialogeVerbinden(*this);
+    EbenenKonstruktionenVerbinden(*this);
+    SpiegelungenVerbinden(*this);
+    SpurpunkteVerbinden(*this);
+    PunktKonstruktionenVerbinden(*this);
+    VektorRechnungenVerbinden(*this);
+    FigurenVerbinden(*this);
+    KugelLageVerbinden(*this);
+    KugelTangentenVerbinden(*this);
+    KugelKonstruktionenVerbinden(*this);
+    UpdateVerbinden(*this);
     connect(Beenden, &QAction::triggered, this, [this] { BeendenFragen(); });
     connect(infodats, &QAction::triggered, this, [] { Fenster::instanz<info>().modalZeigen(); });
     connect(Update, &QAction::triggered, this, [] {

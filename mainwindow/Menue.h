@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSet>
+#include <functional>
 #include <QMenu>
 #include <QString>
 #include <QToolBar>
@@ -25,6 +27,11 @@ public:
     static void entfernen();
 
     ~Menue() override;
+
+    // Connects a menu item to the opener of its dialog (the toolbar follows the item).
+    void verbinde(QAction* punkt, std::function<void()> oeffner);
+    // The items connected to an opener so far.
+    QSet<QAction*> verbunden;
 
     // Menus. The five object menus carry the suffix "Menue", their plain names being the records.
     QMenu *datei, *PunktMenue, *GeradeMenue, *HerstellenG, *EbeneMenue, *HerstellenE, *KugelMenue, *HerstellenK,

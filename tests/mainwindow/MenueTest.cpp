@@ -372,7 +372,7 @@ TEST_F(Hauptfenster, ItemsWithoutTheirDialogYetDoNothing) {
                                     m.Bildloeschen, m.Bildspeichern, m.drucken, m.AnzeigenP, m.AnzeigenV, m.AnzeigenG,
                                     m.AnzeigenE, m.AnzeigenK};
     for (QAction* a : m.findChildren<QAction*>()) {
-        if (a->menu() || eigene.contains(a)) continue;
+        if (a->menu() || eigene.contains(a) || m.verbunden.contains(a)) continue;
         a->trigger();
     }
     EXPECT_TRUE(nutzer.modaleFenster.isEmpty());

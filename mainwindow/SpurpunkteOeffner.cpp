@@ -1,0 +1,4 @@
+#include "Menue.h"
+#include "Verbindungen.h"
+
+void SpurpunkteVerbinden(Menue&) {}
