@@ -9,7 +9,7 @@
 #include "Fenster.h"
 #include "Hooks.h"
 #include "KleineFenster.h"
-#include "LgsOeffnen.h"
+#include "LgsOeffner.h"
 #include "Plattform.h"
 #include "Symbole.h"
 #include "Zeichnen.h"
