@@ -10,7 +10,7 @@
 #include "Hooks.h"
 #include "KleineFenster.h"
 #include "KugelOeffner.h"
-#include "LgsOeffnen.h"
+#include "LgsOeffner.h"
 #include "Verbindungen.h"
 #include "Plattform.h"
 #include "Symbole.h"

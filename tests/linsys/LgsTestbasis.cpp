@@ -1,7 +1,7 @@
 #include "LgsTestbasis.h"
 
 #include "Kastenfarbe.h"
-#include "LgsOeffnen.h"
+#include "LgsOeffner.h"
 #include "Parser.h"
 
 #include <numeric>
