@@ -1,32 +1,19 @@
 // The point, vector and line editors, opened through the main window and driven through their
 // controls.
 #include "Bildfeld.h"
-#include "FensterTest.h"
 #include "GeradenEditor.h"
-#include "KernFenster.h"
+#include "Hauptfensterfixture.h"
 #include "Listentexte.h"
-#include "Menue.h"
 #include "PunktVektorEditor.h"
 #include "Zustand.h"
-
-#include <QTest>
 
 namespace {
 
 Bruch B(std::int32_t z, std::int32_t n = 1) { return Bruch{z, n}; }
 Punkt P(int a, int b, int c, const std::string& name = "") { return Punkt{B(a), B(b), B(c), name}; }
 
-class Editoren : public FensterTest {
+class Editoren : public Hauptfensterfixture {
 protected:
-    void SetUp() override {
-        FensterTest::SetUp();
-        m = &Menue::starten();
-    }
-    void TearDown() override {
-        Menue::entfernen();
-        FensterTest::TearDown();
-    }
-
     puBearbeiten& punkte() {
         m->AnzeigenP->trigger();
         EXPECT_EQ(nutzer.modaleFenster.last(), "puBearbeiten");
@@ -43,28 +30,9 @@ protected:
         return Fenster::instanz<geBearbeiten>();
     }
 
-    static void tippen(std::initializer_list<QLineEdit*> kaesten, std::initializer_list<const char*> texte) {
-        auto t = texte.begin();
-        for (QLineEdit* k : kaesten) k->setText(QString::fromUtf8(*t++));
-    }
-    static void klickAuf(QListWidget* l, int zeile) {
-        const QRect r = l->visualItemRect(l->item(zeile));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    }
-    static QStringList zeilen(const QListWidget* l) {
-        QStringList z;
-        for (int i = 0; i < l->count(); ++i) z << l->item(i)->text();
-        return z;
-    }
     // A mark on the picture that only a redraw removes.
     void markieren() { m->Picture1->SetPixel(410, 5, 0); }
     bool neuGezeichnet() const { return (m->Picture1->bild().pixel(410, 5) & 0xFFFFFFu) == 0xFFFFFFu; }
-    // The next "zuviel" is closed with its OK button.
-    void zuvielSchliessen() {
-        nutzer.modal("zuviel", [](QWidget* w) { static_cast<zuviel*>(w)->Command1->click(); });
-    }
-
-    Menue* m = nullptr;
 };
 
 TEST_F(Editoren, WindowsShowTheirCaptionsAndControls) {
