@@ -22,6 +22,23 @@ void BeideListenRechnen(QObject* dialog, Liste* a, Liste* b, const std::function
     for (Liste* l : {a, b}) QObject::connect(l, &Liste::klick, dialog, berechnen);
 }
 
+// The object chosen in one list, with the prompt shown when none is.
+struct Wahl {
+    const QListWidget* liste;
+    Objektart art;
+    const char* bitte;
+    int nummer() const { return ObjektNummerAusZeile(liste, art); }
+};
+
+// The prompts of the lists without a selection go into the prompt label in list order, so the
+// second list's prompt stands when both are missing. True when both objects are chosen.
+bool BeideGewaehlt(QLabel* prompt, const Wahl& a, const Wahl& b) {
+    const int ka = a.nummer(), kb = b.nummer();
+    if (ka == 0) prompt->setText(a.bitte);
+    if (kb == 0) prompt->setText(b.bitte);
+    return ka != 0 && kb != 0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -70,11 +87,10 @@ void spiegelnEP::PunktlisteFuellen() { ObjektlisteFuellen(List1, Objektart::Punk
 
 void spiegelnEP::Berechnen() {
     Rechenprotokoll r;
-    const int p = ObjektNummerAusZeile(List1, Objektart::Punkt);
-    const int k = ObjektNummerAusZeile(List2, Objektart::Ebene);
-    if (p == 0) Label1->setText("bitte Punkt auswählen");
-    if (k == 0) Label1->setText("bitte Ebene auswählen");
-    if (p == 0 || k == 0) return;
+    const Wahl punkt{List1, Objektart::Punkt, "bitte Punkt auswählen"};
+    const Wahl ebene{List2, Objektart::Ebene, "bitte Ebene auswählen"};
+    if (!BeideGewaehlt(Label1, punkt, ebene)) return;
+    const int p = punkt.nummer(), k = ebene.nummer();
 
     const Ebene& e = M().Ebenen[k];
     const Spiegelschritt s = Spiegeln(M().Punkte[p], e.Normalenvektor, e.Normalenpunkt);
@@ -144,15 +160,13 @@ void spiegelnEg::Berechnen() {
     Rechenprotokoll r;
     Label8->setText("");
     Label9->setText("");
-    const int g = ObjektNummerAusZeile(List1, Objektart::Gerade);
-    const int k = ObjektNummerAusZeile(List2, Objektart::Ebene);
-    if (g == 0) Label8->setText("bitte Gerade auswählen");
-    if (k == 0) Label8->setText("bitte Ebene auswählen");
-    if (g == 0 || k == 0) return;
+    const Wahl gerade{List1, Objektart::Gerade, "bitte Gerade auswählen"};
+    const Wahl ebene{List2, Objektart::Ebene, "bitte Ebene auswählen"};
+    if (!BeideGewaehlt(Label8, gerade, ebene)) return;
+    const Gerade& g = M().Geraden[gerade.nummer()];
+    const Ebene& e = M().Ebenen[ebene.nummer()];
 
-    const Gerade& gerade = M().Geraden[g];
-    const Ebene& e = M().Ebenen[k];
-    const GeradenSpiegelung s = GeradeSpiegeln(gerade.Aufpunkt, gerade.Richtung, e.Normalenvektor, e.Normalenpunkt);
+    const GeradenSpiegelung s = GeradeSpiegeln(g.Aufpunkt, g.Richtung, e.Normalenvektor, e.Normalenpunkt);
     if (s.lage == GeradeZuEbene::LiegtIn) Label8->setText("g liegt in E  --->  g' = g");
     if (s.lage == GeradeZuEbene::Parallel)
         Label8->setText("g parallel zu E  --->  Richtungsvektoren von g und g' sind z.B. gleich");
@@ -218,15 +232,13 @@ void EspiegE::EbenenlisteFuellen() {
 void EspiegE::Berechnen() {
     Rechenprotokoll r;
     ErgebnisVerwerfen();
-    const int kE = ObjektNummerAusZeile(List1, Objektart::Ebene);
-    const int kF = ObjektNummerAusZeile(List2, Objektart::Ebene);
     Label5->setText("");
-    if (kE == 0) Label5->setText("bitte zu spiegelnde Ebene E auswählen");
-    if (kF == 0) Label5->setText("bitte Spiegelebene F auswählen");
-    if (kE == 0 || kF == 0) return;
+    const Wahl E{List1, Objektart::Ebene, "bitte zu spiegelnde Ebene E auswählen"};
+    const Wahl F{List2, Objektart::Ebene, "bitte Spiegelebene F auswählen"};
+    if (!BeideGewaehlt(Label5, E, F)) return;
 
     // The same plane may be chosen in both lists.
-    const EbenenSpiegelung s = EbeneSpiegeln(M().Ebenen[kE], M().Ebenen[kF]);
+    const EbenenSpiegelung s = EbeneSpiegeln(M().Ebenen[E.nummer()], M().Ebenen[F.nummer()]);
     switch (s.lage) {
         case EbeneZuEbene::Offen: break;
         case EbeneZuEbene::Parallel: Label5->setText("die Ebenen sind parallel"); break;
