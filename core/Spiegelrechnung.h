@@ -1,0 +1,55 @@
+// Reflections at a plane, exactly in fractions: of a point, of a line and of a plane.
+//
+// All three rest on the mirror step: for a point X and a mirror plane through Q with normal n,
+// L := the foot of the perpendicular from X onto the plane, D := L - X and X' := L + D.
+//
+// Each routine expects Rechenfehler = 0 when it starts. An overflow or a division by zero is reported
+// once through Fehlermeldung (Rechenfehler = 1) and the routine stops at once; its result says how
+// far it came, so that a dialog shows what was known before the error and stores nothing.
+#pragma once
+
+#include "Zustand.h"
+
+// X + v, componentwise.
+Punkt PunktPlusVektor(const Punkt& X, const Vektor& v);
+
+// The mirror step of one point.
+struct Spiegelschritt {
+    Punkt L;           // foot of the perpendicular
+    Vektor D;          // L - X
+    Punkt bild;        // X' = L + D
+    int geschafft = 0; // 0 nothing, 1 L, 2 L and D, 3 all three
+    bool fertig() const { return geschafft == 3; }
+};
+Spiegelschritt Spiegeln(const Punkt& X, const Vektor& n, const Punkt& Q);
+
+// A line x = A + t*u at a plane.
+enum class GeradeZuEbene { Offen, LiegtIn, Parallel, Schneidet };
+struct GeradenSpiegelung {
+    // The case as far as the computation came (Offen: not yet decided). LiegtIn and Parallel are
+    // known before the image; Schneidet is set with the first step of its own way.
+    GeradeZuEbene lage = GeradeZuEbene::Offen;
+    // The image g': lying in or parallel: the mirror image of A and u as it is; meeting: the
+    // intersection point S and the shortest integer direction of S to the mirror image of a point
+    // of g off the plane.
+    Punkt aufpunkt;
+    Vektor richtung;
+    bool fertig = false;
+};
+GeradenSpiegelung GeradeSpiegeln(const Punkt& A, const Vektor& u, const Vektor& n, const Punkt& Q);
+
+// A plane E at a plane F.
+enum class EbeneZuEbene { Offen, Parallel, Identisch, Schneiden };
+struct EbenenSpiegelung {
+    // Parallel is set first and becomes Identisch when E's Normalenpunkt lies in F.
+    EbeneZuEbene lage = EbeneZuEbene::Offen;
+    // The complete image E' (empty name) when fertig:
+    //  parallel:  the normal, u and v of F, d = nF.Q' with Q' the image of E's Normalenpunkt, which is
+    //             also Aufpunkt and Normalenpunkt; nothing is scaled;
+    //  meeting:   an integer normal with d over 1 (the normal times d's denominator) and the sign rule
+    //             of simplified equations, Aufpunkt the image Y' of a point of E off the line of
+    //             intersection, Normalenpunkt a point X of that line, u its direction, v = Y' - X.
+    Ebene bild;
+    bool fertig = false;
+};
+EbenenSpiegelung EbeneSpiegeln(const Ebene& E, const Ebene& F);
