@@ -34,6 +34,16 @@ void PunktGerundetZeigen(const Kaesten3& k, const Drei& p, QLabel* hinweis) {
     k.x3->setText(Gerundet(p[2], 4));
 }
 
+// The point M + s * (r / |u|) * u of the sphere with centre M and radius r in the direction of u
+// (s = 1) or against it (s = -1); u is not the zero vector.
+Drei PunktAufKugel(const Punkt& Mitte, const Vektor& u, double r, int s) {
+    const Drei m = Werte(Mitte), w = Werte(u);
+    const double betrag = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+    Drei p;
+    for (int i = 0; i < 3; ++i) p[i] = s > 0 ? m[i] + (r / betrag) * w[i] : m[i] - (r / betrag) * w[i];
+    return p;
+}
+
 // A sphere the windows can measure: every field a fraction and r^2 not negative (the store may hold
 // other records from a data file).
 bool KugelDefiniert(const Kugel& k) {
@@ -151,15 +161,8 @@ void PuK::Berechnen() {
     if (r.abbrechen()) return;
     if (IstNullvektor(u)) u = {Bruch{1, 1}, Bruch{0, 1}, Bruch{0, 1}, {}};
 
-    const Drei m = Werte(Mitte), w = Werte(u);
-    const double betrag = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
-    Drei naechster, fernster;
-    for (int i = 0; i < 3; ++i) {
-        naechster[i] = m[i] + (radius / betrag) * w[i];
-        fernster[i] = m[i] - (radius / betrag) * w[i];
-    }
-    PunktGerundetZeigen({Text1, Text2, Text3}, naechster, Label14);
-    PunktGerundetZeigen({Text4, Text5, Text6}, fernster, Label15);
+    PunktGerundetZeigen({Text1, Text2, Text3}, PunktAufKugel(Mitte, u, radius, 1), Label14);
+    PunktGerundetZeigen({Text4, Text5, Text6}, PunktAufKugel(Mitte, u, radius, -1), Label15);
 }
 
 void PuK::Anfuegen(const Kaesten3& kaesten, QLineEdit* name, QLabel* status) {
@@ -319,11 +322,7 @@ void lagegk::Passante(const Punkt& F, const Punkt& Mitte, double r, double dist)
     Label5->setText("nähester Punkt auf K :");
     const Vektor v = VektorPQ(Mitte, F);
     if (M().Rechenfehler == 1) return;
-    const Drei m = Werte(Mitte), w = Werte(v);
-    const double betrag = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
-    Drei naechster;
-    for (int i = 0; i < 3; ++i) naechster[i] = m[i] + (r / betrag) * w[i];
-    PunktGerundetZeigen({Text6, Text7, Text8}, naechster, Label14);
+    PunktGerundetZeigen({Text6, Text7, Text8}, PunktAufKugel(Mitte, v, r, 1), Label14);
 }
 
 // The two points F +- lambda*u where the line meets the sphere.
