@@ -164,7 +164,12 @@ void EausPug::ListeKlick() {
 
     const Punkt P = M().Punkte[kP];
     const Gerade g = M().Geraden[kg];
-    // A line without direction: the distance reports a division by zero.
+    // A line without direction would make the distance report "Zahlen zu gross"; it is named
+    // plainly instead, with the sentence the window of two lines uses.
+    if (IstNullvektor(g.Richtung)) {
+        Label3->setText("Richtungsvektor ist Nullvektor");
+        return;
+    }
     const double abstand = AbstandPunktGerade(P, g.Aufpunkt, g.Richtung);
     if (r.abbrechen()) return;
     if (abstand < 0.0001) {

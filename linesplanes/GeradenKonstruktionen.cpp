@@ -100,45 +100,39 @@ void GeradeAusPunktUndAuswahl::GeradenlisteFuellen() {
 
 // ---------------------------------------------------------------------------------------------
 
-gausPQ::gausPQ()
-    : GeradeAusPunktUndAuswahl("gausPQ", "Gerade aus P und Q", Breite, 5640, Objektart::Punkt,
-                               "bitte Punkt Q auswählen") {
-    Label1 = beschriftung("Punkt  P :", 120, 120, 3000, 300);
+int GeradeAusPunktUndAuswahl::Anordnen(QLabel*& kopf1, QLabel*& kopf2, const QString& kopf2Text, QLabel*& status,
+                                       QLabel*& linie, const QString& linieText, QLabel*& name) {
+    kopf1 = beschriftung("Punkt  P :", 120, 120, 3000, 300);
     List1 = liste(120, ListeY, ListeB, ListeH);
-    Label2 = beschriftung("Punkt  Q :", RechtsX, 120, 3000, 300);
+    kopf2 = beschriftung(kopf2Text, RechtsX, 120, 3000, 300);
     List2 = liste(RechtsX, ListeY, ListeB, ListeH);
-    Label3 = beschriftung("", 120, StatusY, 8760, 300);
-    Label4 = beschriftung("g :", 120, LinieY + 45, 600, 300);
+    status = beschriftung("", 120, StatusY, 8760, 300);
+    linie = beschriftung(linieText, 120, LinieY + 45, 600, 300);
     Text1 = textfeld(720, LinieY, 6600, 330);
     Check1 = kasten("vereinfachen", 7440, LinieY, 1500, 330);
-    Label5 = beschriftung("Name :", 120, NameY + 45, 700, 300);
+    name = beschriftung("Name :", 120, NameY + 45, 700, 300);
     Text2 = textfeld(840, NameY, 1500, 330);
     Command2 = knopf("Gerade hinzufügen", 2520, NameY - 20, 1920, 375);
-    List3 = liste(120, GeradenY, 8760, GeradenH);
+    return GeradenY;
+}
+
+GeradeMitGeradenliste::GeradeMitGeradenliste(const QString& name, const QString& titel, Objektart zweite,
+                                             const QString& kopfZweite, const QString& bitteZweites)
+    : GeradeAusPunktUndAuswahl(name, titel, Breite, 5640, zweite, bitteZweites) {
+    const int y = Anordnen(Label1, Label2, kopfZweite, Label3, Label4, "g :", Label5);
+    List3 = liste(120, y, 8760, GeradenH);
     Command1 = knopf("back", 7680, 5100, 1200, 375);
     Verbinden(Label3, List3);
 }
+
+gausPQ::gausPQ()
+    : GeradeMitGeradenliste("gausPQ", "Gerade aus P und Q", Objektart::Punkt, "Punkt  Q :", "bitte Punkt Q auswählen") {}
 
 Vektor gausPQ::RichtungAus(const Punkt& P, int k) const { return VektorPQ(P, M().Punkte[k]); }
 
 gausPv::gausPv()
-    : GeradeAusPunktUndAuswahl("gausPv", "Gerade aus Punkt und Richtungsvektor", Breite, 5640, Objektart::Vektor,
-                               "bitte Vektor u auswählen") {
-    Label1 = beschriftung("Punkt  P :", 120, 120, 3000, 300);
-    List1 = liste(120, ListeY, ListeB, ListeH);
-    Label2 = beschriftung("Richtungsvektor  u :", RechtsX, 120, 3000, 300);
-    List2 = liste(RechtsX, ListeY, ListeB, ListeH);
-    Label3 = beschriftung("", 120, StatusY, 8760, 300);
-    Label4 = beschriftung("g :", 120, LinieY + 45, 600, 300);
-    Text1 = textfeld(720, LinieY, 6600, 330);
-    Check1 = kasten("vereinfachen", 7440, LinieY, 1500, 330);
-    Label5 = beschriftung("Name :", 120, NameY + 45, 700, 300);
-    Text2 = textfeld(840, NameY, 1500, 330);
-    Command2 = knopf("Gerade hinzufügen", 2520, NameY - 20, 1920, 375);
-    List3 = liste(120, GeradenY, 8760, GeradenH);
-    Command1 = knopf("back", 7680, 5100, 1200, 375);
-    Verbinden(Label3, List3);
-}
+    : GeradeMitGeradenliste("gausPv", "Gerade aus Punkt und Richtungsvektor", Objektart::Vektor,
+                            "Richtungsvektor  u :", "bitte Vektor u auswählen") {}
 
 Vektor gausPv::RichtungAus(const Punkt&, int k) const {
     Vektor u = M().Vektoren[k];
@@ -149,17 +143,7 @@ Vektor gausPv::RichtungAus(const Punkt&, int k) const {
 gparh::gparh()
     : GeradeAusPunktUndAuswahl("gparh", "Gerade h durch P parallel zu g", Breite, 3900, Objektart::Gerade,
                                "bitte Gerade g auswählen") {
-    Label1 = beschriftung("Punkt  P :", 120, 120, 3000, 300);
-    List1 = liste(120, ListeY, ListeB, ListeH);
-    Label2 = beschriftung("Gerade  g :", RechtsX, 120, 3000, 300);
-    List2 = liste(RechtsX, ListeY, ListeB, ListeH);
-    Label5 = beschriftung("", 120, StatusY, 8760, 300);
-    Label3 = beschriftung("h :", 120, LinieY + 45, 600, 300);
-    Text1 = textfeld(720, LinieY, 6600, 330);
-    Check1 = kasten("vereinfachen", 7440, LinieY, 1500, 330);
-    Label4 = beschriftung("Name :", 120, NameY + 45, 700, 300);
-    Text2 = textfeld(840, NameY, 1500, 330);
-    Command2 = knopf("Gerade hinzufügen", 2520, NameY - 20, 1920, 375);
+    Anordnen(Label1, Label2, "Gerade  g :", Label5, Label3, "h :", Label4);
     Command1 = knopf("back", 7680, 3360, 1200, 375);
     // The list of g is the window's only line list: an add refills it and drops the choice of g.
     Verbinden(Label5, List2);

@@ -32,6 +32,12 @@ protected:
     // prompts and of "Gerade nicht definiert"; geradenliste: the list refilled after an add.
     void Verbinden(QLabel* status, QListWidget* geradenliste);
 
+    // Places the controls the three windows share: the two lists with their headings, the status
+    // line, the line with its caption and "vereinfachen", the name with its caption and the add
+    // button; the remaining rows start at the returned height (twips).
+    int Anordnen(QLabel*& kopf1, QLabel*& kopf2, const QString& kopf2Text, QLabel*& status, QLabel*& linie,
+                 const QString& linieText, QLabel*& name);
+
     // The direction given by the chosen point and object k of the second list.
     virtual Vektor RichtungAus(const Punkt& P, int k) const = 0;
 
@@ -50,33 +56,35 @@ private:
     QListWidget* geradenliste_ = nullptr;
 };
 
-class gausPQ : public GeradeAusPunktUndAuswahl {
+// gausPQ and gausPv: the same controls, the second list of points or of vectors.
+class GeradeMitGeradenliste : public GeradeAusPunktUndAuswahl {
     Q_OBJECT
 public:
-    gausPQ();
-
     QLabel* Label1;  // "Punkt  P :"
-    QLabel* Label2;  // "Punkt  Q :"
+    QLabel* Label2;  // heading of the second list
     QLabel* Label3;  // status
     QLabel* Label4;  // "g :"
     QLabel* Label5;  // "Name :"
     Liste* List3;    // the stored lines, shown only
 
 protected:
+    GeradeMitGeradenliste(const QString& name, const QString& titel, Objektart zweite, const QString& kopfZweite,
+                          const QString& bitteZweites);
+};
+
+class gausPQ : public GeradeMitGeradenliste {
+    Q_OBJECT
+public:
+    gausPQ();
+
+protected:
     Vektor RichtungAus(const Punkt& P, int k) const override;
 };
 
-class gausPv : public GeradeAusPunktUndAuswahl {
+class gausPv : public GeradeMitGeradenliste {
     Q_OBJECT
 public:
     gausPv();
-
-    QLabel* Label1;  // "Punkt  P :"
-    QLabel* Label2;  // "Richtungsvektor  u :"
-    QLabel* Label3;  // status
-    QLabel* Label4;  // "g :"
-    QLabel* Label5;  // "Name :"
-    Liste* List3;    // the stored lines, shown only
 
 protected:
     Vektor RichtungAus(const Punkt& P, int k) const override;
