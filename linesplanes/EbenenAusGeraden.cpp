@@ -1,0 +1,195 @@
+#include "EbenenAusGeraden.h"
+
+#include "Geometrie.h"
+#include "Listentexte.h"
+
+namespace {
+
+// The working plane's parameter form without the list row's four leading blanks.
+QString ArbeitsebeneParameterform() { return Q(EbeneParamText("E", 0)).mid(4); }
+
+// The working plane's coordinate equation as "E : ...": the list row without its index digit.
+QString ArbeitsebeneGleichung() {
+    const QString s = Q(EbeneKoordText("E", 0));
+    return s.left(1) + s.mid(2);
+}
+
+// Puts the plane through A with directions u and v into the working record: the normal is the
+// shortest integer vector of u x v, d = n . N, the normal point N. False after a reported error.
+bool ArbeitsebeneSetzen(const Punkt& A, const Vektor& u, const Vektor& v, const Punkt& N) {
+    Vektor n = Kreuzprodukt(u, v);
+    if (M().Rechenfehler == 1) return false;
+    VektorGanzzahlig(n);
+    const Bruch d = Skalarprodukt(n, N);
+    if (M().Rechenfehler == 1) return false;
+    Ebene e;
+    e.Aufpunkt = A;
+    e.u = u;
+    e.v = v;
+    e.Normalenvektor = n;
+    e.Normalenpunkt = N;
+    e.d = d;
+    M().Ebenen[0] = e;
+    return true;
+}
+
+bool IstBruch(const Bruch& b, std::int32_t z, std::int32_t n) { return b.Zaehler == z && b.Nenner == n; }
+
+constexpr int ListeY = 420, ListeH = 1560;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+Eausgh::Eausgh() : Fenster("Eausgh", "Ebene aus sich schneidenden oder parallelen Geraden", 9960, 6900) {
+    Label1 = beschriftung("Gerade  g  :", 120, 120, 3000, 300);
+    List1 = liste(120, ListeY, 4800, ListeH);
+    // A second heading of h, made first so that the list lies over it.
+    Label2 = beschriftung("Gerade  h  :", 5040, ListeY, 3000, 300);
+    Label3 = beschriftung("Gerade  h  :", 5040, 120, 3000, 300);
+    List2 = liste(5040, ListeY, 4800, ListeH);
+    Label6 = beschriftung("", 120, 2070, 9720, 300);
+    Label4 = beschriftung("Parameterform  :", 120, 2505, 2000, 300);
+    Text1 = textfeld(2160, 2460, 7680, 330);
+    Label5 = beschriftung("Koordinatengleichung :", 120, 2925, 2000, 300);
+    Text2 = textfeld(2160, 2880, 7680, 330);
+    Label7 = beschriftung("Name  :", 120, 3345, 2000, 300);
+    Text3 = textfeld(2160, 3300, 1500, 330);
+    Command1 = knopf("Ebene hinzufügen", 3840, 3280, 1920, 375);
+    Label8 = beschriftung("Ebenenliste", 120, 3840, 3000, 300);
+    List3 = liste(120, 4140, 9720, 2040);
+    Command2 = knopf("back", 8640, 6360, 1200, 375);
+
+    connect(List1, &Liste::klick, this, [this] { ListeKlick(); });
+    connect(List2, &Liste::klick, this, [this] { ListeKlick(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Hinzufuegen(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { ZurueckZumMenue(*this); });
+}
+
+void Eausgh::EbenenlisteFuellen() { ObjektlisteFuellen(List3, Objektart::Ebene, "E"); }
+
+void Eausgh::ListeKlick() {
+    ErgebnisVerwerfen();
+    Rechenprotokoll r;
+    const int kg = ObjektNummerAusZeile(List1, Objektart::Gerade);
+    const int kh = ObjektNummerAusZeile(List2, Objektart::Gerade);
+    if (kg == 0) Label6->setText("bitte Gerade g auswählen");
+    if (kh == 0) Label6->setText("bitte Gerade h auswählen");
+    if (kg == 0 || kh == 0) return;
+    for (QLineEdit* t : {Text1, Text2, Text3}) t->setText("");
+
+    const Gerade g = M().Geraden[kg];
+    const Gerade h = M().Geraden[kh];
+    const Vektor w = VektorPQ(h.Aufpunkt, g.Aufpunkt);
+    if (r.abbrechen()) return;
+    const Bruch k1 = Vielfaches(g.Richtung, h.Richtung);
+    if (r.abbrechen()) return;
+    const Bruch k2 = Vielfaches(g.Richtung, w);
+    if (r.abbrechen()) return;
+    const Bruch t = Spatprodukt(g.Richtung, h.Richtung, w);
+    if (r.abbrechen()) return;
+
+    // k1 = 0/0: the directions are not parallel; 0/1 or 1/0: one of them is the zero vector.
+    const bool nichtParallel = IstBruch(k1, 0, 0);
+    Vektor v;
+    if (IstBruch(k1, 0, 1) || IstBruch(k1, 1, 0)) {
+        Label6->setText("Richtungsvektor ist Nullvektor");
+        return;
+    } else if (nichtParallel && t.Zaehler != 0) {
+        Label6->setText("g und h windschief : Ebene nicht definiert");
+        return;
+    } else if (nichtParallel) {
+        Label6->setText("g und h schneiden sich : eine Ebene ist definiert  :");
+        v = h.Richtung;
+    } else if (IstBruch(k2, 0, 0)) {
+        Label6->setText("g und h sind parallel : eine Ebene ist definiert  :");
+        v = w;
+    } else {
+        Label6->setText("g und h sind identisch : Ebene nicht definiert");
+        return;
+    }
+    v.Name.clear();
+    if (!ArbeitsebeneSetzen(g.Aufpunkt, g.Richtung, v, g.Aufpunkt)) return;
+    Text2->setText(ArbeitsebeneGleichung());
+    Text1->setText(ArbeitsebeneParameterform());
+    Text3->setText("");
+    ErgebnisBereit();
+}
+
+void Eausgh::Hinzufuegen() {
+    Anhaengen a;
+    a.name = Text3;
+    a.listenFuellen = [this] { EbenenlisteFuellen(); };
+    EbeneAnhaengen(a);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+EausPug::EausPug() : Fenster("EausPug", "Ebene aus Punkt und Gerade (P nicht auf g)", 9960, 6060) {
+    Label1 = beschriftung("Punkt  P  :", 120, 120, 3000, 300);
+    List1 = liste(120, ListeY, 3600, ListeH);
+    Label2 = beschriftung("Gerade  g  :", 3840, 120, 3000, 300);
+    List2 = liste(3840, ListeY, 6000, ListeH);
+    Label3 = beschriftung("", 120, 2070, 9720, 300);
+    Label5 = beschriftung("Ebenengleichung :", 120, 2505, 1800, 300);
+    Text2 = textfeld(1920, 2460, 7920, 330);
+    Label4 = beschriftung("Name :", 120, 2925, 1800, 300);
+    Text1 = textfeld(1920, 2880, 1500, 330);
+    Command2 = knopf("Ebene hinzufügen", 3600, 2860, 1920, 375);
+    Label6 = beschriftung("Ebenenliste", 120, 3420, 3000, 300);
+    List3 = liste(120, 3720, 9720, 1680);
+    Command1 = knopf("back", 8640, 5520, 1200, 375);
+
+    connect(List1, &Liste::klick, this, [this] { ListeKlick(); });
+    connect(List2, &Liste::klick, this, [this] { ListeKlick(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Hinzufuegen(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { ZurueckZumMenue(*this); });
+}
+
+void EausPug::EbenenlisteFuellen() { ObjektlisteFuellen(List3, Objektart::Ebene, "E"); }
+
+void EausPug::ListeKlick() {
+    Rechenprotokoll r;
+    ErgebnisVerwerfen();
+    Command2->setEnabled(false);
+    Label3->setText("");
+    Text1->setText("");
+    Text2->setText("");
+    // The hint row shown when no point is stored names no point.
+    const int kP = ObjektNummerAusZeile(List1, Objektart::Punkt);
+    const int kg = ObjektNummerAusZeile(List2, Objektart::Gerade);
+    if (kP == 0) Label3->setText("bitte Punkt auswählen");
+    if (kg == 0) Label3->setText("bitte Gerade auswählen");
+    if (kP == 0 || kg == 0) return;
+
+    const Punkt P = M().Punkte[kP];
+    const Gerade g = M().Geraden[kg];
+    // A line without direction would make the distance report "Zahlen zu gross"; it is named
+    // plainly instead, with the sentence the window of two lines uses.
+    if (IstNullvektor(g.Richtung)) {
+        Label3->setText("Richtungsvektor ist Nullvektor");
+        return;
+    }
+    const double abstand = AbstandPunktGerade(P, g.Aufpunkt, g.Richtung);
+    if (r.abbrechen()) return;
+    if (abstand < 0.0001) {
+        Label3->setText("Ebene nicht definiert : P liegt auf g");
+        return;
+    }
+    const Vektor w = VektorPQ(P, g.Aufpunkt);
+    if (r.abbrechen()) return;
+    if (!ArbeitsebeneSetzen(g.Aufpunkt, g.Richtung, w, P)) return;
+    Text2->setText(ArbeitsebeneGleichung());
+    ErgebnisBereit();
+    Command2->setEnabled(true);
+}
+
+void EausPug::Hinzufuegen() {
+    const bool bereit = ErgebnisWartet();
+    Anhaengen a;
+    a.name = Text1;
+    a.listenFuellen = [this] { EbenenlisteFuellen(); };
+    const int neu = EbeneAnhaengen(a);
+    // After "zuviel" the plane is still ready and may be added later.
+    if (!bereit || neu > 0) Command2->setEnabled(false);
+}
