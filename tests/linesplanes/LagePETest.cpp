@@ -125,6 +125,25 @@ TEST_F(AbstandPunktEbeneFenster, TheFootIsAddedAsTypedAndNotDrawn) {
     EXPECT_EQ(M().Rechenfehler, 0);
 }
 
+TEST_F(AbstandPunktEbeneFenster, OverflowIsReportedOnceAndLeavesTheLastResult) {
+    PunktSpeichern(T("1", "2", "3"));
+    PunktSpeichern(T("2147483647", "2147483647", "0"));
+    EbeneSpeichern(T("1", "1", "1"), "1");
+    lagePE& w = oeffnen();
+    klickAuf(w.List1, 0);
+    klickAuf(w.List2, 0);
+    const QStringList vorher = fuss(w);
+    nutzer.meldung(Antwort::Weiter, std::nullopt, "Warnung : ein Fehler ist aufgetreten");
+    klickAuf(w.List1, 1);
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_EQ(M().Rechenfehler, 0);
+    EXPECT_EQ(w.Label5->text(), "");
+    EXPECT_EQ(fuss(w), vorher);
+    // The next computation starts with a clear flag.
+    klickAuf(w.List1, 0);
+    EXPECT_EQ(w.Label5->text(), "d(P,E) = 2.887");
+}
+
 TEST_F(AbstandPunktEbeneFenster, FullPointStoreShowsZuviel) {
     while (M().AnzPunkte < MaxObjekte) PunktSpeichern(T("1", "1", "1"));
     EbeneSpeichern(T("1", "0", "0"), "0");
