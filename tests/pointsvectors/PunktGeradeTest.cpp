@@ -10,9 +10,6 @@ class PunktGerade : public Punktdialoge {
 protected:
     abstandPG& abstand() { return oeffnen<abstandPG>(m->LPG); }
     spiegelnPg& spiegeln() { return oeffnen<spiegelnPg>(m->Geradenspiegelung); }
-    static Punkt gelesen(const QLineEdit* a, const QLineEdit* b, const QLineEdit* c) {
-        return PunktAusKaesten({const_cast<QLineEdit*>(a), const_cast<QLineEdit*>(b), const_cast<QLineEdit*>(c)});
-    }
 };
 
 TEST_F(PunktGerade, MenuItemsOpenTheWindowsWithTheirTexts) {
@@ -83,7 +80,7 @@ TEST_F(PunktGerade, DistanceFootPointAndReflection) {
         EXPECT_EQ(texte({a.Text1, a.Text2, a.Text3}), f.fuss);
         EXPECT_EQ(a.Text4->text(), "L");
         // The foot lies on g, and PF is perpendicular to u.
-        const Punkt F = gelesen(a.Text1, a.Text2, a.Text3);
+        const Punkt F = PunktAusKaesten({a.Text1, a.Text2, a.Text3});
         EXPECT_TRUE(IstNullvektor(Kreuzprodukt(VektorPQ(f.a, F), f.u)));
         EXPECT_EQ(Skalarprodukt(VektorPQ(f.p, F), f.u).Zaehler, 0);
 
@@ -95,7 +92,7 @@ TEST_F(PunktGerade, DistanceFootPointAndReflection) {
         EXPECT_EQ(texte({s.Text1, s.Text2, s.Text3}), f.bild);
         EXPECT_EQ(s.Text4->text(), "P'");
         // F is the midpoint of P and P', so P' is as far from g as P.
-        const Punkt bild = gelesen(s.Text1, s.Text2, s.Text3);
+        const Punkt bild = PunktAusKaesten({s.Text1, s.Text2, s.Text3});
         EXPECT_EQ(BruchPlus(f.p.x1, bild.x1), BruchMal(B(2), F.x1));
         EXPECT_EQ(BruchPlus(f.p.x3, bild.x3), BruchMal(B(2), F.x3));
         EXPECT_DOUBLE_EQ(AbstandPunktGerade(bild, f.a, f.u), AbstandPunktGerade(f.p, f.a, f.u));
