@@ -128,8 +128,10 @@ void LeerbildSichern(Bildfeld& b) {
     const bool offen = probe.open(QIODevice::ReadOnly);
     probe.close();
     if (offen && b.Laden(leer)) return;
-    for (int x = 0; x <= 420; ++x)
-        for (int y = 0; y <= 420; ++y) b.SetPixel(x, y, 0xFFFFFFFFu);
+    // Every pixel, also the two columns beyond 420 of the plane picture, so that no trace drawn
+    // there before becomes part of the background.
+    for (int x = 0; x < b.breite(); ++x)
+        for (int y = 0; y < b.hoehe(); ++y) b.SetPixel(x, y, 0xFFFFFFFFu);
     // A folder that cannot take the file leaves the frame to clear the picture itself.
     b.Speichern(leer);
 }

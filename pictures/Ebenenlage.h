@@ -37,7 +37,7 @@ struct Ebenenlage {
 Ebenenlage EbenenlageZeichnen(const Ebenenlagebild& z, int ebene, bool allesZeichnen, Rahmen rahmen);
 
 // The blank background "leer.img" in the program folder: when it cannot be opened or read as a
-// picture, the picture is whitened pixel by pixel over 421 x 421 and saved under that name.
+// picture, the picture is whitened pixel by pixel and saved under that name.
 void LeerbildSichern(Bildfeld& bild);
 
 // 5 * Einheit as the range boxes show it.
