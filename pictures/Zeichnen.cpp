@@ -35,13 +35,14 @@ double Runden16(double v) {
 }
 
 // Runs the steps t, t + 1, ... while t <= ende, setting the pixel of each step through pixel(t); in
-// dashed mode runs of 7 steps alternate with 7 skipped ones. Steps whose running coordinate lies well
-// outside 0..groesse leave no mark, so they are passed over by whole periods; the first and the last
-// step are still made, so that a position which cannot be rounded is reported as it would be.
-template <bool gestrichelt, typename F>
+// dashed mode (lauf > 0) runs of `lauf` steps alternate with `lauf` skipped ones. Steps whose running
+// coordinate lies well outside 0..groesse leave no mark, so they are passed over by whole periods;
+// the first and the last step are still made, so that a position which cannot be rounded is
+// reported as it would be.
+template <int lauf, typename F>
 void Schritte(double t, double ende, int groesse, F&& pixel) {
     if (!(t <= ende)) return;
-    constexpr double periode = gestrichelt ? 14 : 1;
+    constexpr double periode = lauf > 0 ? 2 * lauf : 1;
     if (t < -2.0) {
         pixel(t);
         t += std::floor((-2.0 - t) / periode) * periode;
@@ -53,14 +54,14 @@ void Schritte(double t, double ende, int groesse, F&& pixel) {
             return;
         }
         pixel(t);
-        if (gestrichelt && ++c == 7) {
+        if (lauf > 0 && ++c == lauf) {
             c = 0;
-            t += 7;
+            t += lauf;
         }
     }
 }
 
-template <bool gestrichelt>
+template <int lauf>
 void LinieLaufen(Bildfeld& b, double x1, double y1, double x2, double y2) {
     try {
         if (x1 != x2) {
@@ -71,7 +72,7 @@ void LinieLaufen(Bildfeld& b, double x1, double y1, double x2, double y2) {
                 x1 = nx;
                 y1 = ny;
             }
-            Schritte<gestrichelt>(x1, x2, b.breite(), [&](double x) {
+            Schritte<lauf>(x1, x2, b.breite(), [&](double x) {
                 const double y = (x - x1) * (y2 - y1) / (x2 - x1) + y1;
                 b.SetPixel(Pixel(x), Pixel(y), Schwarz);
             });
@@ -82,7 +83,7 @@ void LinieLaufen(Bildfeld& b, double x1, double y1, double x2, double y2) {
                 bis = y1;
             }
             const int x = Pixel(x1);
-            Schritte<gestrichelt>(von, bis, b.hoehe(), [&](double y) { b.SetPixel(x, Pixel(y), Schwarz); });
+            Schritte<lauf>(von, bis, b.hoehe(), [&](double y) { b.SetPixel(x, Pixel(y), Schwarz); });
         }
     } catch (const Zeichenfehler&) {
         // what was drawn stays; the line ends here
@@ -183,10 +184,14 @@ BildPunkt Projektion(double x1, double x2, double x3) {
 
 BildPunkt Projektion(const Punkt& p) { return Projektion(Wert(p.x1), Wert(p.x2), Wert(p.x3)); }
 
-void Linie(Bildfeld& b, double x1, double y1, double x2, double y2) { LinieLaufen<false>(b, x1, y1, x2, y2); }
+void Linie(Bildfeld& b, double x1, double y1, double x2, double y2) { LinieLaufen<0>(b, x1, y1, x2, y2); }
 
 void LinieGestrichelt(Bildfeld& b, double x1, double y1, double x2, double y2) {
-    LinieLaufen<true>(b, x1, y1, x2, y2);
+    LinieLaufen<7>(b, x1, y1, x2, y2);
+}
+
+void LinieGestrichelt5(Bildfeld& b, double x1, double y1, double x2, double y2) {
+    LinieLaufen<5>(b, x1, y1, x2, y2);
 }
 
 void StreckeZeichnen(Bildfeld& b, double x1, double y1, double x2, double y2) {
@@ -196,7 +201,7 @@ void StreckeZeichnen(Bildfeld& b, double x1, double y1, double x2, double y2) {
             std::swap(x1, x2);
             std::swap(y1, y2);
         }
-        Schritte<false>(y1, y2, b.hoehe(), [&](double y) {
+        Schritte<0>(y1, y2, b.hoehe(), [&](double y) {
             const double x = (y - y1) * (x2 - x1) / (y2 - y1) + x1;
             b.SetPixel(Pixel(x), Pixel(y), Schwarz);
         });
@@ -205,14 +210,20 @@ void StreckeZeichnen(Bildfeld& b, double x1, double y1, double x2, double y2) {
             std::swap(x1, x2);
             std::swap(y1, y2);
         }
-        Schritte<false>(x1, x2, b.breite(), [&](double x) {
+        Schritte<0>(x1, x2, b.breite(), [&](double x) {
             const double y = (x - x1) * (y2 - y1) / (x2 - x1) + y1;
             b.SetPixel(Pixel(x), Pixel(y), Schwarz);
         });
     }
 }
 
-void GeradeZeichnen(Bildfeld& b, double x1, double y1, double x2, double y2) {
+namespace {
+
+// A step of a whole line that the dashed variant skips: runs of 5 from -300 on, so the running
+// coordinates that leave 5 to 9 when divided by 10 (counted mathematically).
+bool Luecke(bool gestrichelt, int t) { return gestrichelt && ((t % 10) + 10) % 10 >= 5; }
+
+void GeradeLaufen(Bildfeld& b, double x1, double y1, double x2, double y2, bool gestrichelt) {
     const double dx = std::fabs(x2 - x1), dy = std::fabs(y2 - y1);
     if (dy >= dx) {
         if (y1 > y2) {
@@ -220,16 +231,28 @@ void GeradeZeichnen(Bildfeld& b, double x1, double y1, double x2, double y2) {
             std::swap(y1, y2);
         }
         const double m = (x2 - x1) / (y2 - y1);
-        for (int y = -300; y <= 520; ++y) b.SetPixel(Pixel(x1 + (y - y1) * m), y, Schwarz);
+        for (int y = -300; y <= 520; ++y)
+            if (!Luecke(gestrichelt, y)) b.SetPixel(Pixel(x1 + (y - y1) * m), y, Schwarz);
     } else {
         if (x1 > x2) {
             std::swap(x1, x2);
             std::swap(y1, y2);
         }
         const double m = (y2 - y1) / (x2 - x1);
-        for (int x = -300; x <= 520; ++x) b.SetPixel(x, Pixel(y1 + (x - x1) * m), Schwarz);
+        for (int x = -300; x <= 520; ++x)
+            if (!Luecke(gestrichelt, x)) b.SetPixel(x, Pixel(y1 + (x - x1) * m), Schwarz);
     }
     Zwischendurch(b);
+}
+
+}  // namespace
+
+void GeradeZeichnen(Bildfeld& b, double x1, double y1, double x2, double y2) {
+    GeradeLaufen(b, x1, y1, x2, y2, false);
+}
+
+void GeradeGestrichelt(Bildfeld& b, double x1, double y1, double x2, double y2) {
+    GeradeLaufen(b, x1, y1, x2, y2, true);
 }
 
 void Linie(double x1, double y1, double x2, double y2) { Linie(*hauptbild, x1, y1, x2, y2); }
@@ -237,8 +260,9 @@ void LinieGestrichelt(double x1, double y1, double x2, double y2) { LinieGestric
 void StreckeZeichnen(double x1, double y1, double x2, double y2) { StreckeZeichnen(*hauptbild, x1, y1, x2, y2); }
 void GeradeZeichnen(double x1, double y1, double x2, double y2) { GeradeZeichnen(*hauptbild, x1, y1, x2, y2); }
 
-void KoordinatensystemZeichnen() {
-    Bildfeld& b = *hauptbild;
+void KoordinatensystemZeichnen() { KoordinatensystemZeichnenAuf(*hauptbild, hauptzeile); }
+
+void KoordinatensystemZeichnenAuf(Bildfeld& b, QLabel* zeile) {
     // A background that cannot be read is replaced by a blank one.
     if (!b.Laden(Programmordner() + "/leer.img")) b.Loeschen();
 
@@ -270,13 +294,14 @@ void KoordinatensystemZeichnen() {
             Linie(b, 151 - c, 277 + c, 148 - c, 280 + c);
         }
     }
-    if (hauptzeile)
-        hauptzeile->setText("Zeichnen von 0 bis " + ZahlTextGanz(5 * U) + "  -  Einheiten : " + ZahlTextGanz(schritt));
+    if (zeile)
+        zeile->setText("Zeichnen von 0 bis " + ZahlTextGanz(5 * U) + "  -  Einheiten : " + ZahlTextGanz(schritt));
     Fertig(b);
 }
 
-void AllesZeichnen() {
-    Bildfeld& b = *hauptbild;
+void AllesZeichnen() { AllesZeichnenAuf(*hauptbild, HauptbildNamenX); }
+
+void AllesZeichnenAuf(Bildfeld& b, double namenX) {
     Modul& m = M();
     try {
         for (int i = 1; i <= m.AnzPunkte; ++i) {
@@ -287,7 +312,7 @@ void AllesZeichnen() {
             Linie(b, X - 1, Y, X + 1, Y);
             Linie(b, X - 1, Y + 1, X + 1, Y + 1);
             const double U = m.Einheit, x1 = Wert(p.x1), x2 = Wert(p.x2), x3 = Wert(p.x3);
-            const float cx = Einfach(15.0357 * ((56 * x2 - 28 * x1) / U) + 2105 + 50);
+            const float cx = Einfach(15.0357 * ((56 * x2 - 28 * x1) / U) + namenX + 50);
             const float cy = Einfach(15.0357 * ((28 * x1 - 56 * x3) / U) + 4210 - 80);
             b.Text(QString::fromStdString(p.Name), cx, cy);
         }
