@@ -1,0 +1,32 @@
+#include "VektorWinkel.h"
+
+#include <cmath>
+
+Gleitvektor Gleitbild(const Punkt& p) {
+    auto wert = [](const Bruch& b) {
+        return b.Nenner == 0 ? 0.0 : static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner);
+    };
+    return {wert(p.x1), wert(p.x2), wert(p.x3)};
+}
+
+Gleitvektor GleitDifferenz(const Gleitvektor& p, const Gleitvektor& q) {
+    return {q[0] - p[0], q[1] - p[1], q[2] - p[2]};
+}
+
+VektorWinkel WinkelZwischen(const Gleitvektor& a, const Gleitvektor& b) {
+    const double d = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    const double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    const double lb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
+    const double L = la * lb;
+    if (L == 0) return {VektorWinkel::NichtDefiniert, 0};
+    const double c = d / L;
+    if (c == 0) return {VektorWinkel::Rechtwinklig, 90};
+    // Rounding may leave |c| just above 1; the sine then comes from the absolute value.
+    const double s = std::sqrt(std::fabs(1 - c * c));
+    const double proGrad = 180 / (4 * std::atan(1.0));
+    double w = proGrad * std::atan(s / c);
+    // c = -1 exactly: the arctangent is -0.
+    if (w == 0 && d < 0) w = 180;
+    if (w < 0) w = w + 180;
+    return {VektorWinkel::Grad, w};
+}

@@ -1,0 +1,24 @@
+// The angle between two directions in degrees, from 0 to 180, in double precision; the measuring
+// windows for two vectors and for a vertex angle use it, and so may every window that shows the
+// angle of a figure.
+#pragma once
+
+#include "Zustand.h"
+
+#include <array>
+
+// A point or vector as three doubles, each coordinate Zaehler / Nenner.
+using Gleitvektor = std::array<double, 3>;
+Gleitvektor Gleitbild(const Punkt& p);
+// q - p in double precision.
+Gleitvektor GleitDifferenz(const Gleitvektor& p, const Gleitvektor& q);
+
+struct VektorWinkel {
+    enum Art { Grad, NichtDefiniert, Rechtwinklig } art;
+    double grad;  // 0 to 180; 90 for Rechtwinklig, 0 for NichtDefiniert
+};
+
+// The angle between a and b: NichtDefiniert when one of them is the zero vector, Rechtwinklig when
+// their cosine is exactly 0, otherwise the angle from the arctangent of sin/cos, opposite
+// directions giving 180 and equal ones 0.
+VektorWinkel WinkelZwischen(const Gleitvektor& a, const Gleitvektor& b);
