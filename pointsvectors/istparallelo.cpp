@@ -44,8 +44,9 @@ void istparallelo::Pruefen() {
     }
     const Punkt A = M().Punkte[a], B = M().Punkte[b], C = M().Punkte[c], D = M().Punkte[d];
     const Viereckpruefung v = ViereckPruefen(A, B, C, D);
-    // An error after the parallelogram was recognised still shows that verdict, but no area.
-    if (v.art != Viereckart::Keine) Label5->setText(ViereckartText(v.art));
+    // An error after the parallelogram was recognised still shows that verdict, but no area; an
+    // error before any verdict leaves no verdict of an earlier choice standing.
+    Label5->setText(ViereckartText(v.art));
     if (v.abgebrochen) return;
     if (v.art == Viereckart::Parallelogramm || v.art == Viereckart::Rechteck || v.art == Viereckart::Trapez)
         Label6->setText("    Fläche  A = " + FigurMass(TrapezFlaeche(A, B, C, D, v.abParallelCd)));

@@ -126,7 +126,11 @@ void wiDreieck::Berechnen() {
         return;
     }
     Label9->setText("");
-    if (!gerechnet) return;
+    // After a reported overflow no centroid of an earlier choice stays to be added.
+    if (!gerechnet) {
+        leeren();
+        return;
+    }
     const Punkt &A = w.A, &B = w.B, &C = w.C;
     const Vektor &AB = w.AB, &AC = w.AC, &BC = w.BC;
     // Coincident corners, and three corners on one line (decided exactly), make no triangle.
@@ -153,7 +157,10 @@ void wiDreieck::Berechnen() {
     S.x1 = BruchMal(BruchPlus(BruchPlus(A.x1, B.x1), C.x1), drittel);
     S.x2 = BruchMal(BruchPlus(BruchPlus(A.x2, B.x2), C.x2), drittel);
     S.x3 = BruchMal(BruchPlus(BruchPlus(A.x3, B.x3), C.x3), drittel);
-    if (r.abbrechen()) return;
+    if (r.abbrechen()) {
+        leeren();
+        return;
+    }
     KaestenSchreiben(Schwerpunkt(), S);
     Text4->setText("S");
 

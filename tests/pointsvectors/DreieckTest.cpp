@@ -257,15 +257,29 @@ TEST_F(Dreieck, BadBoxTextOrAFullStoreAddsNothing) {
     EXPECT_EQ(nutzer.modaleFenster.last(), "zuviel");
 }
 
-TEST_F(Dreieck, OverflowIsReportedOnceAndShowsNoResult) {
-    punkte({{2000000000, 0, 0}, {-2000000000, 0, 0}, {0, 1, 0}});
+TEST_F(Dreieck, OverflowIsReportedOnceAndLeavesNoCentroidToAdd) {
+    // 1 to 3: a triangle; 4 to 6: its sides overflow; 7 to 9: its sides fit, the sum for S does not.
+    punkte({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {2000000000, 0, 0}, {-2000000000, 0, 0}, {0, 1, 0},
+            {1500000000, 0, 0}, {1500000000, 0, 1}, {1500000000, 1, 0}});
+    struct Fall {
+        int a, b, c;
+        QStringList winkel;
+    };
+    const Fall faelle[] = {{4, 5, 6, {"", "", ""}}, {7, 8, 9, {"alpha = 90°", "beta = 45°", "gamma = 45°"}}};
     wiDreieck& w = oeffnen();
-    fehlerErwarten();
-    alle(w, 1, 2, 3);
-    EXPECT_EQ(nutzer.meldungen.size(), 1u);
-    EXPECT_EQ(winkel(w), QStringList({"", "", ""}));
-    EXPECT_EQ(kaesten(w), QStringList({"", "", "", ""}));
-    EXPECT_EQ(M().Rechenfehler, 0);
+    for (const Fall& f : faelle) {
+        alle(w, 1, 2, 3);
+        ASSERT_EQ(w.Text1->text(), "1/3");
+        ListeFuellen(w.List3, zeilen(w.List3));  // the first two choices compute nothing yet
+        waehlen({w.List1, w.List2}, {f.a, f.b});
+        fehlerErwarten();
+        const std::size_t vorher = nutzer.meldungen.size();
+        ZeileWaehlen(w.List3, f.c - 1);
+        EXPECT_EQ(nutzer.meldungen.size(), vorher + 1);
+        EXPECT_EQ(winkel(w), f.winkel);
+        EXPECT_EQ(kaesten(w), QStringList({"", "", "", ""}));
+        EXPECT_EQ(M().Rechenfehler, 0);
+    }
 }
 
 TEST_F(Dreieck, BackShowsTheMainWindowAgain) {
