@@ -1,0 +1,45 @@
+// The figures of four corners: what kind of quadrilateral ABCD is (exactly), and its area (in
+// double precision). The quadrilateral window and the pyramid on a trapezoid share them.
+#pragma once
+
+#include "Zustand.h"
+
+enum class Viereckart {
+    Keine,           // not decided (an arithmetic error struck before the first verdict)
+    NichtDefiniert,  // two neighbouring corners coincide
+    NichtEben,       // D does not lie in the plane of A, B, C
+    Normal,          // no pair of opposite sides is parallel
+    Parallelogramm,
+    Rechteck,
+    Trapez
+};
+
+struct Viereckpruefung {
+    Viereckart art = Viereckart::Keine;
+    // An overflow was reported on the way (once); `art` is the verdict reached before it.
+    bool abgebrochen = false;
+    // The sides AB = B - A, BC = C - B, CD = D - C, DA = A - D and n = AB x BC.
+    Vektor AB, BC, CD, DA, n;
+    // Whether AB is parallel to CD (else the parallel pair, if any, is BC and DA).
+    bool abParallelCd = false;
+};
+
+// The corners in this order, exact. The verdicts are tried in this order: neighbouring corners
+// equal, not plane, no parallel pair, all four corners on one line (not defined either),
+// AB = -CD (parallelogram; with `rechteckPruefen` a right angle at B makes it a rectangle),
+// otherwise a trapezoid. Each arithmetic error is reported through Fehlermeldung; the check stops
+// there with `abgebrochen`.
+Viereckpruefung ViereckPruefen(const Punkt& A, const Punkt& B, const Punkt& C, const Punkt& D,
+                               bool rechteckPruefen = true);
+
+// The area of a trapezoid or parallelogram ABCD: half the sum of the parallel sides times their
+// distance. With AB parallel to CD, the height is the distance of D from line AB; otherwise the
+// parallel sides are BC and DA and the height is the distance of A from line BC.
+double TrapezFlaeche(const Punkt& A, const Punkt& B, const Punkt& C, const Punkt& D, bool abParallelCd);
+
+// Whether a and b are parallel (their cross product is the zero vector), decided exactly without
+// any overflow; the zero vector is parallel to every vector.
+bool ExaktParallel(const Vektor& a, const Vektor& b);
+
+// A fraction as a double (Zaehler / Nenner).
+double Gleitwert(const Bruch& b);
