@@ -8,8 +8,6 @@
 
 #include <ostream>
 
-// Texts in failure messages as the user reads them.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

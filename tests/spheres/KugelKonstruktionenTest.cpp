@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-// Texts in failure messages as the user reads them.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -23,3 +23,5 @@ void FensterTest::TearDown() {
     setzeBenutzer(nullptr);
     setzeProgrammordner(QString());
 }
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

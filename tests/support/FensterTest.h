@@ -4,8 +4,13 @@
 
 #include "Skript.h"
 
+#include <QString>
 #include <QTemporaryDir>
+#include <ostream>
 #include <gtest/gtest.h>
+
+// Texts in failure messages as the user reads them.
+void PrintTo(const QString& s, std::ostream* os);
 
 class FensterTest : public ::testing::Test {
 protected:
