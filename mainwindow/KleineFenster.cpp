@@ -61,20 +61,3 @@ ladefehler::ladefehler() : Fenster("ladefehler", "Fehler beim Laden : kein Daten
     Command1 = knopf("OK", 2400, 960, 1200, 450);
     connect(Command1, &QPushButton::clicked, this, [this] { zurueck(); });
 }
-
-internet::internet() : Fenster("internet", "Download (update)  kalo.exe  (zerar.zip)", 8400, 4800) {
-    Label1 = beschriftung("Für ein update von kalo.exe gehen Sie bitte online.", 300, 180, 7800, 300);
-    Label2 = beschriftung("Wenn Sie online sind, clicken Sie ' DOWNLOAD '  :", 300, 600, 5000, 300);
-    Command1 = knopf("DOWNLOAD", 5600, 540, 2200, 450);
-    Label6 = Absatz(beschriftung(
-        "Nach dem Speichern gehen Sie in den gewählten Ordner und doppelcklicken zerar.zip.", 300, 1260, 7800, 450));
-    Label7 = Absatz(beschriftung("Wer noch kein Zip-Programm hat, lädt sich eines von der Webseite seines Herstellers "
-                                 "herunter und installiert es.",
-                                 300, 1800, 7800, 450));
-    Label8 = Absatz(beschriftung(
-        "Die update-Dateien befinden sich dann (entzippt) in Ihrem Ordner und kalo.exe kann gestartet werden.", 300,
-        2340, 7800, 450));
-    Label3 = beschriftung("", 300, 3000, 7800, 300);
-    Command2 = knopf("back", 3600, 3840, 1200, 450);
-    connect(Command2, &QPushButton::clicked, this, [this] { zurueck(); });
-}

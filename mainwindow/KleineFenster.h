@@ -1,5 +1,5 @@
-// The small windows of the main window: deleting everything, the program information, a wrong
-// data file, and the update download.
+// The small windows of the main window: deleting everything, the program information and a wrong
+// data file.
 #pragma once
 
 #include "Fenster.h"
@@ -31,14 +31,4 @@ public:
     ladefehler();
     QLabel* Label1;
     QPushButton* Command1;
-};
-
-// The update download. "DOWNLOAD" gets its work from the download module.
-class internet : public Fenster {
-    Q_OBJECT
-public:
-    internet();
-    QLabel *Label1, *Label2, *Label6, *Label7, *Label8, *Label3;
-    QPushButton* Command1;  // "DOWNLOAD"
-    QPushButton* Command2;  // "back"
 };

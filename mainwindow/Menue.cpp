@@ -258,12 +258,6 @@ void Menue::menuesAnlegen() {
     UpdateVerbinden(*this);
     connect(Beenden, &QAction::triggered, this, [this] { BeendenFragen(); });
     connect(infodats, &QAction::triggered, this, [] { Fenster::instanz<info>().modalZeigen(); });
-    connect(Update, &QAction::triggered, this, [] {
-        internet& w = Fenster::instanz<internet>();
-        w.Command1->setEnabled(true);
-        w.Label3->setText("");
-        w.modalZeigen();
-    });
 }
 
 void Menue::toolbarAnlegen() {

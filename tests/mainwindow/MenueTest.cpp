@@ -1,5 +1,6 @@
 #include "BildHilfe.h"
 #include "Bildfeld.h"
+#include "Download.h"
 #include "FensterTest.h"
 #include "Hooks.h"
 #include "KleineFenster.h"
