@@ -156,6 +156,16 @@ void kubearbeiten::KugelVorschau() {
 bool kubearbeiten::Umformen() {
     Kugel& arbeit = M().Kugeln[0];
     bool kugel = false;
+    // A formed sphere becomes the working sphere; anything else ends the check.
+    const auto uebernehmen = [&](const KugelUmformung& u) {
+        if (u.status != KugelStatus::Kugel) return false;
+        arbeit.Mittelpunkt.x1 = u.f.m1;
+        arbeit.Mittelpunkt.x2 = u.f.m2;
+        arbeit.Mittelpunkt.x3 = u.f.m3;
+        arbeit.RadiusQuadrat = u.f.r2;
+        kugel = true;
+        return true;
+    };
     if (Check1->isChecked()) {
         const KugelUmformung u = KugelAusMittelform(S(Text1->text()), S(Text2->text()), S(Text3->text()), S(Text4->text()));
         if (u.status == KugelStatus::Kugel) {
@@ -168,12 +178,7 @@ bool kubearbeiten::Umformen() {
             Label20->setText(NichtDefiniert);
         }
         // An overflow has been reported once; the boxes keep what they show.
-        if (u.status != KugelStatus::Kugel) return false;
-        arbeit.Mittelpunkt.x1 = u.f.m1;
-        arbeit.Mittelpunkt.x2 = u.f.m2;
-        arbeit.Mittelpunkt.x3 = u.f.m3;
-        arbeit.RadiusQuadrat = u.f.r2;
-        kugel = true;
+        if (!uebernehmen(u)) return false;
     }
     if (Check2->isChecked()) {
         const KugelUmformung u = KugelAusGleichung(S(Text11->text()), S(Text12->text()), S(Text13->text()), S(Text14->text()));
@@ -184,12 +189,7 @@ bool kubearbeiten::Umformen() {
             Leeren({Text6, Text7, Text1, Text2, Text3, Text4});
             Label20->setText(NichtDefiniert);
         }
-        if (u.status != KugelStatus::Kugel) return false;
-        arbeit.Mittelpunkt.x1 = u.f.m1;
-        arbeit.Mittelpunkt.x2 = u.f.m2;
-        arbeit.Mittelpunkt.x3 = u.f.m3;
-        arbeit.RadiusQuadrat = u.f.r2;
-        kugel = true;
+        if (!uebernehmen(u)) return false;
     }
     if (kugel) AnzeigeSchreiben();
     return kugel;
