@@ -201,6 +201,11 @@ void ObjektlisteFuellen(QListWidget* liste, Objektart art, const std::string& pr
     ListeFuellen(liste, ObjektZeilen(art, prefix));
 }
 
+void ObjektlisteNeu(QListWidget* liste, Objektart art, const std::string& prefix) {
+    ObjektlisteFuellen(liste, art, prefix);
+    EreignisseAbarbeiten();
+}
+
 namespace {
 double Wert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
 }  // namespace

@@ -159,6 +159,8 @@ int ObjektNummerAusZeile(const QListWidget* liste, Objektart art);
 QStringList ObjektZeilen(Objektart art, const std::string& prefix);
 // Refills a list with ObjektZeilen without running its click handler; no row is selected after.
 void ObjektlisteFuellen(QListWidget* liste, Objektart art, const std::string& prefix);
+// The refill after an add: ObjektlisteFuellen, then pending events run once.
+void ObjektlisteNeu(QListWidget* liste, Objektart art, const std::string& prefix);
 
 // ---------------------------------------------------------------------------------------------
 // The acute angle between two directions

@@ -101,8 +101,7 @@ kubearbeiten::kubearbeiten() : Fenster("kubearbeiten", "Kugeln bearbeiten", 9600
 }
 
 void kubearbeiten::PunktlisteFuellen() {
-    ObjektlisteFuellen(List2, Objektart::Punkt, "M");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List2, Objektart::Punkt, "M");
 }
 
 void kubearbeiten::KugellisteFuellen() { ObjektlisteFuellen(List1, Objektart::Kugel, "K"); }

@@ -152,8 +152,7 @@ spiegelnEg::spiegelnEg() : Fenster("spiegelnEg", "Gerade an Ebene spiegeln", 105
 }
 
 void spiegelnEg::GeradenlisteFuellen() {
-    ObjektlisteFuellen(List1, Objektart::Gerade, "g");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List1, Objektart::Gerade, "g");
 }
 
 void spiegelnEg::Berechnen() {

@@ -118,8 +118,7 @@ Kaesten3 gdurchkoordEb::Punktkaesten(int i) const {
 }
 
 void gdurchkoordEb::PunktlisteFuellen() {
-    ObjektlisteFuellen(List2, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List2, Objektart::Punkt, "P");
 }
 
 void gdurchkoordEb::GeradeWaehlen() {

@@ -134,13 +134,11 @@ void spurpunkte::Schreiben(int i, int koordinate, const QString& text) {
 }
 
 void spurpunkte::PunktlisteFuellen() {
-    ObjektlisteFuellen(List2, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List2, Objektart::Punkt, "P");
 }
 
 void spurpunkte::GeradenlisteFuellen() {
-    ObjektlisteFuellen(List3, Objektart::Gerade, "g");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List3, Objektart::Gerade, "g");
 }
 
 void spurpunkte::EbeneWaehlen() {

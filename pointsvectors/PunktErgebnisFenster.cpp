@@ -33,13 +33,3 @@ Punkt Verschoben(const Punkt& p, const Vektor& v) {
     r.x3 = BruchPlus(p.x3, v.x3);
     return r;
 }
-
-void PunktlisteNeu(QListWidget* liste, const std::string& prefix) {
-    ObjektlisteFuellen(liste, Objektart::Punkt, prefix);
-    EreignisseAbarbeiten();
-}
-
-void VektorlisteNeu(QListWidget* liste, const std::string& prefix) {
-    ObjektlisteFuellen(liste, Objektart::Vektor, prefix);
-    EreignisseAbarbeiten();
-}

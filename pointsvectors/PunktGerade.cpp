@@ -65,7 +65,7 @@ abstandPG::abstandPG() : PunktErgebnisFenster("abstandPG", "Lage  Punkt - Gerade
     zurueckMit(Command1);
 }
 
-void abstandPG::PunktlisteFuellen() { PunktlisteNeu(List1, "P"); }
+void abstandPG::PunktlisteFuellen() { ObjektlisteNeu(List1, Objektart::Punkt, "P"); }
 
 void abstandPG::Waehlen() {
     Rechenprotokoll r;
@@ -120,7 +120,7 @@ spiegelnPg::spiegelnPg() : PunktErgebnisFenster("spiegelnPg", "Punkt an Gerade s
     zurueckMit(Command1);
 }
 
-void spiegelnPg::PunktlisteFuellen() { PunktlisteNeu(List1, "P"); }
+void spiegelnPg::PunktlisteFuellen() { ObjektlisteNeu(List1, Objektart::Punkt, "P"); }
 
 void spiegelnPg::Waehlen() {
     Rechenprotokoll r;

@@ -35,7 +35,7 @@ puPlusve::puPlusve() : PunktErgebnisFenster("puPlusve", "Punkt + Vektor = neuer 
     zurueckMit(Command2);
 }
 
-void puPlusve::PunktlisteFuellen() { PunktlisteNeu(List1, "P"); }
+void puPlusve::PunktlisteFuellen() { ObjektlisteNeu(List1, Objektart::Punkt, "P"); }
 
 void puPlusve::Waehlen(bool punktliste) {
     Rechenprotokoll r;
@@ -103,8 +103,8 @@ SpiegelnPP::SpiegelnPP() : PunktErgebnisFenster("SpiegelnPP", "Punkt spiegeln an
 }
 
 void SpiegelnPP::PunktlisteFuellen() {
-    PunktlisteNeu(List1, "A");
-    PunktlisteNeu(List2, "Z");
+    ObjektlisteNeu(List1, Objektart::Punkt, "A");
+    ObjektlisteNeu(List2, Objektart::Punkt, "Z");
 }
 
 void SpiegelnPP::Waehlen(bool aListe) {
@@ -161,8 +161,8 @@ mittePQ::mittePQ() : PunktErgebnisFenster("mittePQ", "Mitte von P und Q", 8520, 
 }
 
 void mittePQ::PunktlisteFuellen() {
-    PunktlisteNeu(List1, "P");
-    PunktlisteNeu(List2, "Q");
+    ObjektlisteNeu(List1, Objektart::Punkt, "P");
+    ObjektlisteNeu(List2, Objektart::Punkt, "Q");
 }
 
 void mittePQ::Waehlen() {

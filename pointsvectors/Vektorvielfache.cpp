@@ -130,8 +130,7 @@ void vielfach::Vervielfachen(const Bruch& r, int k) {
 
 void vielfach::VektorlisteFuellen() {
     if (GewaehlteZeile(List1) < 0) return;
-    ObjektlisteFuellen(List1, Objektart::Vektor, "v");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List1, Objektart::Vektor, "v");
 }
 
 void vielfach::Hinzufuegen() {
@@ -208,12 +207,9 @@ void LinK::Kombinieren() {
 }
 
 void LinK::VektorlisteFuellen() {
-    ObjektlisteFuellen(List1, Objektart::Vektor, "u");
-    EreignisseAbarbeiten();
-    ObjektlisteFuellen(List2, Objektart::Vektor, "v");
-    EreignisseAbarbeiten();
-    ObjektlisteFuellen(List3, Objektart::Vektor, "w");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List1, Objektart::Vektor, "u");
+    ObjektlisteNeu(List2, Objektart::Vektor, "v");
+    ObjektlisteNeu(List3, Objektart::Vektor, "w");
 }
 
 void LinK::Hinzufuegen() {

@@ -65,11 +65,6 @@ void PunktAusKaestenAnfuegen(const Kaesten3& kaesten, QLineEdit* name, QLabel* s
     PunktAnhaengen(kaesten, a);
 }
 
-void PunktlisteNeu(QListWidget* liste) {
-    ObjektlisteFuellen(liste, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -118,7 +113,7 @@ PuK::PuK() : Fenster("PuK", "Lage Punkt - Kugel", 9120, 6600) {
     connect(Command1, &QPushButton::clicked, this, [this] { ZurueckZumMenue(*this); });
 }
 
-void PuK::PunktlisteFuellen() { PunktlisteNeu(List1); }
+void PuK::PunktlisteFuellen() { ObjektlisteNeu(List1, Objektart::Punkt, "P"); }
 
 void PuK::Berechnen() {
     Rechenprotokoll r;
@@ -252,7 +247,7 @@ lagegk::lagegk() : Fenster("lagegk", "Lage und Schnitt der Geraden g und der Kug
     connect(Command1, &QPushButton::clicked, this, [this] { ZurueckZumMenue(*this); });
 }
 
-void lagegk::PunktlisteFuellen() { PunktlisteNeu(List3); }
+void lagegk::PunktlisteFuellen() { ObjektlisteNeu(List3, Objektart::Punkt, "P"); }
 
 void lagegk::Berechnen() {
     Rechenprotokoll r;
@@ -386,7 +381,7 @@ lageEK::lageEK() : Fenster("lageEK", "Lage, Abstand und Schnitt von Ebene und Ku
     connect(Command2, &QPushButton::clicked, this, [this] { ZurueckZumMenue(*this); });
 }
 
-void lageEK::PunktlisteFuellen() { PunktlisteNeu(List3); }
+void lageEK::PunktlisteFuellen() { ObjektlisteNeu(List3, Objektart::Punkt, "P"); }
 
 void lageEK::Berechnen() {
     Rechenprotokoll r;

@@ -104,8 +104,7 @@ KausMuTE::KausMuTE() : Fenster("KausMuTE", "Kugel aus Mittelpunkt und Tangential
 void KausMuTE::KugellisteFuellen() { ObjektlisteFuellen(List3, Objektart::Kugel, "K"); }
 
 void KausMuTE::PunktlisteFuellen() {
-    ObjektlisteFuellen(List1, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List1, Objektart::Punkt, "P");
 }
 
 void KausMuTE::Berechnen() {
@@ -427,8 +426,7 @@ lageKK::lageKK() : Fenster("lageKK", "Lage, Abstand und Schnitt von zwei Kugeln;
 }
 
 void lageKK::PunktlisteFuellen() {
-    ObjektlisteFuellen(List3, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List3, Objektart::Punkt, "P");
 }
 
 void lageKK::EbenenlisteFuellen() { ObjektlisteFuellen(List4, Objektart::Ebene, "E"); }
