@@ -155,13 +155,7 @@ TEST_F(KugelLage, BackButtonsHideTheWindowAndShowTheEnabledMainWindow) {
     ek();
     for (QPushButton* zurueck : {Fenster::instanz<PuK>().Command1, v.Command1, Fenster::instanz<lagegk>().Command1,
                                  Fenster::instanz<lageEK>().Command2}) {
-        m->setEnabled(false);
-        auto* w = zurueck->window();
-        w->show();
-        zurueck->click();
-        EXPECT_TRUE(w->isHidden());
-        EXPECT_TRUE(m->isEnabled());
-        EXPECT_TRUE(m->isVisible());
+        zurueckPruefen(zurueck);
     }
 }
 

@@ -148,13 +148,7 @@ TEST_F(KugelTangenten, BackButtonsHideTheWindowAndShowTheEnabledMainWindow) {
     for (QPushButton* zurueck : {Fenster::instanz<KausMuTE>().Command1, Fenster::instanz<TangEb>().Command2,
                                  Fenster::instanz<lageKK>().Command1}) {
         EXPECT_EQ(zurueck->text(), "back");
-        m->setEnabled(false);
-        auto* w = zurueck->window();
-        w->show();
-        zurueck->click();
-        EXPECT_TRUE(w->isHidden());
-        EXPECT_TRUE(m->isEnabled());
-        EXPECT_TRUE(m->isVisible());
+        zurueckPruefen(zurueck);
     }
 }
 

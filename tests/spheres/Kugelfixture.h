@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 
 #include <initializer_list>
 #include <string>
@@ -77,6 +78,18 @@ protected:
         QStringList z;
         for (const QLabel* k : l) z << k->text();
         return z;
+    }
+
+    // "back" of a shown window over a disabled main window: the window is hidden, the main window
+    // enabled and visible.
+    void zurueckPruefen(QPushButton* zurueck) {
+        m->setEnabled(false);
+        auto* w = zurueck->window();
+        w->show();
+        zurueck->click();
+        EXPECT_TRUE(w->isHidden());
+        EXPECT_TRUE(m->isEnabled());
+        EXPECT_TRUE(m->isVisible());
     }
 
 private:
