@@ -247,9 +247,7 @@ void EspiegE::Berechnen() {
     // After an error no result waits, so nothing half computed can be added.
     if (!s.fertig) return;
     M().Ebenen[0] = s.bild;
-    std::string gleichung = EbeneKoordText("E", 0);
-    gleichung.erase(1, 1);  // "E0 : ..." becomes "E : ..."
-    Text1->setText(Q(gleichung));
+    Text1->setText(Q(ArbeitsebeneGleichung()));
     ErgebnisBereit();
 }
 

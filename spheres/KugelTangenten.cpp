@@ -521,9 +521,7 @@ void lageKK::Berechnen() {
     E.v = e.v;
     E.Name.clear();
     ErgebnisBereit();
-    std::string gleichung = EbeneKoordText("E", 0);
-    gleichung.erase(1, 1);
-    Text1->setText(Q(gleichung));
+    Text1->setText(Q(ArbeitsebeneGleichung()));
     KaestenSchreiben({Text3, Text4, Text5}, F);
     Command2->setEnabled(true);
     Command3->setEnabled(true);
