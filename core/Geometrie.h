@@ -11,6 +11,9 @@
 // Q - P, componentwise.
 Vektor VektorPQ(const Punkt& P, const Punkt& Q);
 
+// X + v, componentwise (also the sum of two vectors).
+Punkt PunktPlusVektor(const Punkt& X, const Vektor& v);
+
 // (a1*b1 + a2*b2) + a3*b3.
 Bruch Skalarprodukt(const Vektor& a, const Vektor& b);
 

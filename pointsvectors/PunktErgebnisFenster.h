@@ -29,5 +29,3 @@ Gerade GespeicherteGerade(int k);
 // window's lists after a store.
 Anhaengen Anhaengeziel(QLineEdit* name, QLabel* status, std::function<void()> listen);
 
-// P + v, each coordinate with BruchPlus; an overflow is reported and the caller tests Rechenfehler.
-Punkt Verschoben(const Punkt& p, const Vektor& v);

@@ -134,7 +134,7 @@ void spiegelnPg::Waehlen() {
     Label3->setText("");
     const Vektor d = VektorPQ(P, F);
     if (r.abbrechen()) return;
-    const Punkt bild = Verschoben(F, d);
+    const Punkt bild = PunktPlusVektor(F, d);
     if (r.abbrechen()) return;
     KaestenSchreiben({Text1, Text2, Text3}, bild);
     Text4->setText("P'");

@@ -46,7 +46,7 @@ void puPlusve::Waehlen(bool punktliste) {
     if (punktliste && kp > 0) KaestenSchreiben({Text1, Text2, Text3}, GespeicherterPunkt(kp));
     if (!punktliste && kv > 0) KaestenSchreiben({Text4, Text5, Text6}, GespeicherterVektor(kv));
     if (kp == 0 || kv == 0) return;
-    const Punkt x = Verschoben(GespeicherterPunkt(kp), GespeicherterVektor(kv));
+    const Punkt x = PunktPlusVektor(GespeicherterPunkt(kp), GespeicherterVektor(kv));
     if (r.abbrechen()) return;
     KaestenSchreiben({Text7, Text8, Text9}, x);
 }
@@ -118,7 +118,7 @@ void SpiegelnPP::Waehlen(bool aListe) {
     const Punkt A = GespeicherterPunkt(ka), Z = GespeicherterPunkt(kz);
     const Vektor d = VektorPQ(A, Z);
     if (r.abbrechen()) return;
-    const Punkt bild = Verschoben(Z, d);
+    const Punkt bild = PunktPlusVektor(Z, d);
     if (r.abbrechen()) return;
     KaestenSchreiben({Text7, Text8, Text9}, bild);
     Text10->setText("A'");
