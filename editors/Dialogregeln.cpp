@@ -206,14 +206,10 @@ void ObjektlisteNeu(QListWidget* liste, Objektart art, const std::string& prefix
     EreignisseAbarbeiten();
 }
 
-namespace {
-double Wert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
-}  // namespace
-
 Schnittwinkel SchnittwinkelBerechnen(const Vektor& p, const Vektor& q) {
     if (!KoordinatenGueltig(p) || !KoordinatenGueltig(q)) return {Schnittwinkel::NichtDefiniert, 0};
-    const double p1 = Wert(p.x1), p2 = Wert(p.x2), p3 = Wert(p.x3);
-    const double q1 = Wert(q.x1), q2 = Wert(q.x2), q3 = Wert(q.x3);
+    const double p1 = Gleitwert(p.x1), p2 = Gleitwert(p.x2), p3 = Gleitwert(p.x3);
+    const double q1 = Gleitwert(q.x1), q2 = Gleitwert(q.x2), q3 = Gleitwert(q.x3);
     const double s = p1 * q1 + p2 * q2 + p3 * q3;
     const double L = std::sqrt(p1 * p1 + p2 * p2 + p3 * p3) * std::sqrt(q1 * q1 + q2 * q2 + q3 * q3);
     if (L == 0) return {Schnittwinkel::NichtDefiniert, 0};

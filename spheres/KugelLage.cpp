@@ -17,8 +17,7 @@ const QString BitteKugel = QStringLiteral("bitte Kugel auswählen");
 
 using Drei = std::array<double, 3>;
 
-double Wert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
-Drei Werte(const Punkt& p) { return {Wert(p.x1), Wert(p.x2), Wert(p.x3)}; }
+Drei Werte(const Punkt& p) { return {Gleitwert(p.x1), Gleitwert(p.x2), Gleitwert(p.x3)}; }
 
 // A measure rounded to the given places, as the user reads it.
 QString Gerundet(double x, int stellen) { return ZahlText(StellenRunden(x, stellen)); }
@@ -136,7 +135,7 @@ void PuK::Berechnen() {
 
     const double dist = AbstandPunktPunkt(P, Mitte);
     if (r.abbrechen()) return;
-    const double radius = std::sqrt(Wert(K.RadiusQuadrat));
+    const double radius = std::sqrt(Gleitwert(K.RadiusQuadrat));
 
     Label11->setText("Abstand  P zu M = " + Gerundet(dist, 3));
     Label10->setText("Radius  r = " + Gerundet(radius, 3));
@@ -188,7 +187,7 @@ void kuvol::Berechnen() {
         Label3->setText(QString());
         return;
     }
-    const double r = std::sqrt(Wert(K.RadiusQuadrat));
+    const double r = std::sqrt(Gleitwert(K.RadiusQuadrat));
     const double pi = 4 * std::atan(1.0);
     const double V = (4 * pi / 3) * (r * r * r);
     const double O = 4 * pi * (r * r);
@@ -277,7 +276,7 @@ void lagegk::Berechnen() {
     if (r.abbrechen()) return;
     const double dist = AbstandPunktPunkt(F, Mitte);
     if (r.abbrechen()) return;
-    const double radius = std::sqrt(Wert(K.RadiusQuadrat));
+    const double radius = std::sqrt(Gleitwert(K.RadiusQuadrat));
 
     if (std::fabs(dist - radius) < 0.001)
         Tangente(F, Mitte, radius);
@@ -409,7 +408,7 @@ void lageEK::Berechnen() {
     if (r.abbrechen()) return;
     const double d = AbstandPunktEbene(Mitte, n, E.Aufpunkt);
     if (r.abbrechen()) return;
-    const double radius = std::sqrt(Wert(K.RadiusQuadrat));
+    const double radius = std::sqrt(Gleitwert(K.RadiusQuadrat));
 
     KaestenSchreiben({Text2, Text3, Text4}, F);
     Text5->setText(Gerundet(std::fabs(d - radius), 3));

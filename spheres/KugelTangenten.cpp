@@ -21,8 +21,6 @@ const Bruch Zwei{2, 1};
 
 const QString KugelNichtDefiniert = QStringLiteral("Kugel nicht definiert");
 
-double Wert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
-
 // A sphere the windows can work with: every field a fraction and r^2 not negative (a data file may
 // bring in other records).
 bool KugelDefiniert(const Kugel& k) {
@@ -461,8 +459,8 @@ void lageKK::Berechnen() {
         Label3->setText(KugelDefiniert(K1) ? "Kugel 2 nicht definiert" : "Kugel 1 nicht definiert");
         return;
     }
-    const double ra = std::sqrt(Wert(K1.RadiusQuadrat));
-    const double rb = std::sqrt(Wert(K2.RadiusQuadrat));
+    const double ra = std::sqrt(Gleitwert(K1.RadiusQuadrat));
+    const double rb = std::sqrt(Gleitwert(K2.RadiusQuadrat));
     const double dist = AbstandPunktPunkt(K1.Mittelpunkt, K2.Mittelpunkt);
     if (r.abbrechen()) return;
 
