@@ -40,6 +40,10 @@ void KaestenSchreiben(const Kaesten3& k, const Punkt& p) {
     k.x3->setText(Q(BruchText(p.x3)));
 }
 
+void KaestenLeeren(std::initializer_list<QLineEdit*> kaesten) {
+    for (QLineEdit* k : kaesten) k->setText(QString());
+}
+
 namespace {
 
 void Zeigen(QLabel* status, const QString& text) {

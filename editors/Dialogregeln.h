@@ -28,6 +28,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 // ---------------------------------------------------------------------------------------------
 // Leaving a dialog
@@ -81,6 +82,8 @@ bool IstNullvektor(const Vektor& v);
 // Writes the three coordinates into the boxes as the user reads them ("3", "-1/2"), x1 first;
 // each write runs the box's change handler.
 void KaestenSchreiben(const Kaesten3& k, const Punkt& p);
+// Empties the boxes in order; each write runs the box's change handler.
+void KaestenLeeren(std::initializer_list<QLineEdit*> kaesten);
 
 // ---------------------------------------------------------------------------------------------
 // Appends to the stores

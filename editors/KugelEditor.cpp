@@ -9,10 +9,6 @@ const QString BitteAuswaehlen = QStringLiteral("bitte Kugel auswählen");
 
 QString Text(const Bruch& b) { return Q(BruchText(b)); }
 
-void Leeren(std::initializer_list<QLineEdit*> kaesten) {
-    for (QLineEdit* k : kaesten) k->setText(QString());
-}
-
 // Sets a flag for the life of a handler and clears it on every way out.
 class Schalter {
 public:
@@ -173,7 +169,7 @@ bool kubearbeiten::Umformen() {
             Text13->setText(Text(u.f.c));
             Text14->setText(Text(u.f.d));
         } else if (u.status == KugelStatus::NichtDefiniert) {
-            Leeren({Text6, Text7, Text11, Text12, Text13, Text14});
+            KaestenLeeren({Text6, Text7, Text11, Text12, Text13, Text14});
             Label20->setText(NichtDefiniert);
         }
         // An overflow has been reported once; the boxes keep what they show.
@@ -185,7 +181,7 @@ bool kubearbeiten::Umformen() {
             Text4->setText(Text(u.f.r2));
             KaestenSchreiben(Mitte(), Punkt{u.f.m1, u.f.m2, u.f.m3, {}});
         } else if (u.status == KugelStatus::NichtDefiniert) {
-            Leeren({Text6, Text7, Text1, Text2, Text3, Text4});
+            KaestenLeeren({Text6, Text7, Text1, Text2, Text3, Text4});
             Label20->setText(NichtDefiniert);
         }
         if (!uebernehmen(u)) return false;
@@ -251,9 +247,9 @@ void kubearbeiten::Loeschen() {
         // The boxes are written one by one; a preview of a half-written state would only show
         // what the user never typed.
         Schalter aus(zwischenstand_);
-        Leeren({Text1, Text2, Text3, Text4});
+        KaestenLeeren({Text1, Text2, Text3, Text4});
         Text5->setText("M");
-        Leeren({Text6, Text7, Text11, Text12, Text13, Text14});
+        KaestenLeeren({Text6, Text7, Text11, Text12, Text13, Text14});
         Text15->setText("K");
     }
     KugelLoeschen(n);

@@ -49,10 +49,6 @@ bool KugelDefiniert(const Kugel& k) {
     return KoordinatenGueltig(k.Mittelpunkt) && k.RadiusQuadrat.Nenner != 0 && k.RadiusQuadrat.Zaehler >= 0;
 }
 
-void Leeren(std::initializer_list<QLineEdit*> kaesten) {
-    for (QLineEdit* k : kaesten) k->setText(QString());
-}
-
 // The add buttons of these windows: the three boxes, the name box and the button's status line; the
 // point list of the window is refilled after a store.
 void PunktAusKaestenAnfuegen(const Kaesten3& kaesten, QLineEdit* name, QLabel* status, std::function<void()> fuellen) {
@@ -124,7 +120,7 @@ void PuK::Berechnen() {
     if (k == 0) Label4->setText(BitteKugel);
     if (p * k == 0) return;
 
-    Leeren({Text1, Text2, Text3, Text4, Text5, Text6});
+    KaestenLeeren({Text1, Text2, Text3, Text4, Text5, Text6});
     const Punkt& P = M().Punkte[p];
     const Kugel& K = M().Kugeln[k];
     if (!KugelDefiniert(K)) {
@@ -265,7 +261,7 @@ void lagegk::Berechnen() {
         KoordinatenGueltig(G.Aufpunkt) && KoordinatenGueltig(G.Richtung) && !IstNullvektor(G.Richtung);
     if (!geradeDefiniert || !KugelDefiniert(K)) {
         Label3->setText(geradeDefiniert ? KugelNichtDefiniert : GeradeNichtDefiniert);
-        Leeren({Text2, Text3, Text4, Text6, Text7, Text8});
+        KaestenLeeren({Text2, Text3, Text4, Text6, Text7, Text8});
         Label8->setText(QString());
         Label9->setText(QString());
         return;
@@ -398,7 +394,7 @@ void lageEK::Berechnen() {
         KoordinatenGueltig(E.Aufpunkt) && KoordinatenGueltig(E.Normalenvektor) && !IstNullvektor(E.Normalenvektor);
     if (!ebeneDefiniert || !KugelDefiniert(K)) {
         Label3->setText(ebeneDefiniert ? KugelNichtDefiniert : QStringLiteral("Ebene nicht definiert"));
-        Leeren({Text2, Text3, Text4, Text5});
+        KaestenLeeren({Text2, Text3, Text4, Text5});
         return;
     }
     const Punkt& Mitte = K.Mittelpunkt;

@@ -32,10 +32,6 @@ bool EbeneDefiniert(const Ebene& e) {
     return KoordinatenGueltig(e.Normalenvektor) && !IstNullvektor(e.Normalenvektor) && KoordinatenGueltig(e.Aufpunkt);
 }
 
-void Leeren(std::initializer_list<QLineEdit*> kaesten) {
-    for (QLineEdit* k : kaesten) k->setText(QString());
-}
-
 // The two direction vectors of a plane with normal n (the rule of the parameter form from the
 // equation), each the shortest integer vector of its direction. false after a reported error.
 bool Richtungen(const Vektor& n, Vektor& u, Vektor& v) {
@@ -431,7 +427,7 @@ void lageKK::EbenenlisteFuellen() { ObjektlisteFuellen(List4, Objektart::Ebene, 
 
 void lageKK::Zuruecksetzen() {
     ErgebnisVerwerfen();
-    Leeren({Text1, Text3, Text4, Text5, Text6});
+    KaestenLeeren({Text1, Text3, Text4, Text5, Text6});
     Label5->setText(QString());
     Label10->setText(QString());
     Text2->setText("M'");
@@ -484,7 +480,7 @@ void lageKK::Berechnen() {
         Label6->setText(QString());
         Label8->setText(abstandText);
         Text6->setText(wert);
-        Leeren({Text1, Text2, Text3, Text4, Text5, Text7});
+        KaestenLeeren({Text1, Text2, Text3, Text4, Text5, Text7});
     };
     const QString minimal = QStringLiteral("minimaler Abstand :");
     switch (lage) {
