@@ -32,6 +32,10 @@ Punkt PunktAusKaesten(const Kaesten3& k) {
 
 bool KoordinatenGueltig(const Punkt& p) { return p.x1.Nenner != 0 && p.x2.Nenner != 0 && p.x3.Nenner != 0; }
 
+bool KugelDefiniert(const Kugel& k) {
+    return KoordinatenGueltig(k.Mittelpunkt) && k.RadiusQuadrat.Nenner != 0 && k.RadiusQuadrat.Zaehler >= 0;
+}
+
 bool IstNullvektor(const Vektor& v) { return v.x1.Zaehler == 0 && v.x2.Zaehler == 0 && v.x3.Zaehler == 0; }
 
 void KaestenSchreiben(const Kaesten3& k, const Punkt& p) {

@@ -77,6 +77,9 @@ inline const QString GeradeNichtDefiniert = QStringLiteral("Gerade nicht definie
 Punkt PunktAusKaesten(const Kaesten3& k);
 // Whether all three coordinates parsed (no Nenner 0).
 bool KoordinatenGueltig(const Punkt& p);
+// A sphere the windows can work with: every field a fraction and r^2 not negative (a data file may
+// bring in other records).
+bool KugelDefiniert(const Kugel& k);
 // Whether all three numerators are 0.
 bool IstNullvektor(const Vektor& v);
 // Writes the three coordinates into the boxes as the user reads them ("3", "-1/2"), x1 first;

@@ -43,12 +43,6 @@ Drei PunktAufKugel(const Punkt& Mitte, const Vektor& u, double r, int s) {
     return p;
 }
 
-// A sphere the windows can measure: every field a fraction and r^2 not negative (the store may hold
-// other records from a data file).
-bool KugelDefiniert(const Kugel& k) {
-    return KoordinatenGueltig(k.Mittelpunkt) && k.RadiusQuadrat.Nenner != 0 && k.RadiusQuadrat.Zaehler >= 0;
-}
-
 // The add buttons of these windows: the three boxes, the name box and the button's status line; the
 // point list of the window is refilled after a store.
 void PunktAusKaestenAnfuegen(const Kaesten3& kaesten, QLineEdit* name, QLabel* status, std::function<void()> fuellen) {

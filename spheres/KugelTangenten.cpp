@@ -21,12 +21,6 @@ const Bruch Zwei{2, 1};
 
 const QString KugelNichtDefiniert = QStringLiteral("Kugel nicht definiert");
 
-// A sphere the windows can work with: every field a fraction and r^2 not negative (a data file may
-// bring in other records).
-bool KugelDefiniert(const Kugel& k) {
-    return KoordinatenGueltig(k.Mittelpunkt) && k.RadiusQuadrat.Nenner != 0 && k.RadiusQuadrat.Zaehler >= 0;
-}
-
 // A plane whose normal is a non-zero vector of fractions and whose support point is valid.
 bool EbeneDefiniert(const Ebene& e) {
     return KoordinatenGueltig(e.Normalenvektor) && !IstNullvektor(e.Normalenvektor) && KoordinatenGueltig(e.Aufpunkt);
