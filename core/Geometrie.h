@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+// Coordinate `achse` of a point or vector: 0 is x1, 1 is x2, anything else x3.
+inline Bruch& Koordinate(Punkt& p, int achse) { return achse == 0 ? p.x1 : achse == 1 ? p.x2 : p.x3; }
+inline const Bruch& Koordinate(const Punkt& p, int achse) { return achse == 0 ? p.x1 : achse == 1 ? p.x2 : p.x3; }
+
 // Q - P, componentwise.
 Vektor VektorPQ(const Punkt& P, const Punkt& Q);
 
