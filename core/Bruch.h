@@ -39,6 +39,9 @@ inline bool MalGeprueft(std::int32_t a, std::int32_t b, std::int32_t& r) { retur
 inline bool PlusGeprueft(std::int32_t a, std::int32_t b, std::int32_t& r) { return !__builtin_add_overflow(a, b, &r); }
 inline bool MinusGeprueft(std::int32_t a, std::int32_t b, std::int32_t& r) { return !__builtin_sub_overflow(a, b, &r); }
 
+// The fraction as a double (Zaehler / Nenner), for measures and drawing.
+inline double Gleitwert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
+
 // The fraction as the user sees it: "3", "-4", "1/2", "-3/4", "5/0".
 #include <string>
 std::string BruchText(const Bruch& b);

@@ -85,6 +85,14 @@ Vektor VektorPQ(const Punkt& P, const Punkt& Q) {
     return r;
 }
 
+Punkt PunktPlusVektor(const Punkt& X, const Vektor& v) {
+    Punkt r;
+    r.x1 = BruchPlus(X.x1, v.x1);
+    r.x2 = BruchPlus(X.x2, v.x2);
+    r.x3 = BruchPlus(X.x3, v.x3);
+    return r;
+}
+
 Bruch Skalarprodukt(const Vektor& a, const Vektor& b) {
     const Bruch p1 = BruchMal(a.x1, b.x1);
     const Bruch p2 = BruchMal(a.x2, b.x2);

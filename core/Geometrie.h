@@ -8,8 +8,15 @@
 
 #include <cstdint>
 
+// Coordinate `achse` of a point or vector: 0 is x1, 1 is x2, anything else x3.
+inline Bruch& Koordinate(Punkt& p, int achse) { return achse == 0 ? p.x1 : achse == 1 ? p.x2 : p.x3; }
+inline const Bruch& Koordinate(const Punkt& p, int achse) { return achse == 0 ? p.x1 : achse == 1 ? p.x2 : p.x3; }
+
 // Q - P, componentwise.
 Vektor VektorPQ(const Punkt& P, const Punkt& Q);
+
+// X + v, componentwise (also the sum of two vectors).
+Punkt PunktPlusVektor(const Punkt& X, const Vektor& v);
 
 // (a1*b1 + a2*b2) + a3*b3.
 Bruch Skalarprodukt(const Vektor& a, const Vektor& b);

@@ -93,6 +93,14 @@ std::string EbeneKoordText(const std::string& prefix, int i) {
     return Kopf(prefix, i, e.Name) + " : " + terme + " = " + BruchText(e.d);
 }
 
+std::string ArbeitsebeneGleichung() {
+    std::string s = EbeneKoordText("E", 0);
+    s.erase(1, 1);
+    return s;
+}
+
+std::string ArbeitsebeneParameterform() { return EbeneParamText("E", 0).substr(4); }
+
 std::string EbeneParamText(const std::string&, int i) {
     const Ebene& e = M().Ebenen[i];
     return "    x = ( " + Koordinaten(e.Aufpunkt, " ; ") + " ) + s* ( " + Koordinaten(e.u, " ; ") + " ) + t* ( " +

@@ -15,6 +15,10 @@ std::string GeradeText(const std::string& prefix, int i);
 std::string EbeneKoordText(const std::string& prefix, int i);
 // "    x = ( 1 ; 0 ; 0 ) + s* ( -1 ; 1 ; 0 ) + t* ( 0 ; 3/2 ; 1 )" (the prefix is not used)
 std::string EbeneParamText(const std::string& prefix, int i);
+// The working plane (index 0) as the construction windows show it: "E : 2 * x1 + x3 = 5"
+// (EbeneKoordText without the index digit) and the parameter form without its four leading blanks.
+std::string ArbeitsebeneGleichung();
+std::string ArbeitsebeneParameterform();
 // K1 : (x1 - 1)^2 + x2^2 + (x3 + 1/2)^2 = 4; no head for index 0; empty for an invalid or
 // degenerate sphere (a denominator 0, or r^2 = 0).
 std::string KugelText(const std::string& prefix, int i);

@@ -8,14 +8,6 @@ bool Fehler() { return M().Rechenfehler != 0; }
 bool Nullvektor(const Vektor& v) { return v.x1.Zaehler == 0 && v.x2.Zaehler == 0 && v.x3.Zaehler == 0; }
 }  // namespace
 
-Punkt PunktPlusVektor(const Punkt& X, const Vektor& v) {
-    Punkt r;
-    r.x1 = BruchPlus(X.x1, v.x1);
-    r.x2 = BruchPlus(X.x2, v.x2);
-    r.x3 = BruchPlus(X.x3, v.x3);
-    return r;
-}
-
 Spiegelschritt Spiegeln(const Punkt& X, const Vektor& n, const Punkt& Q) {
     Spiegelschritt s;
     s.L = LotfusspunktEbene(X, n, Q);

@@ -8,10 +8,8 @@
 // far it came, so that a dialog shows what was known before the error and stores nothing.
 #pragma once
 
+#include "Geometrie.h"
 #include "Zustand.h"
-
-// X + v, componentwise.
-Punkt PunktPlusVektor(const Punkt& X, const Vektor& v);
 
 // The mirror step of one point.
 struct Spiegelschritt {

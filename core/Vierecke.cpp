@@ -43,8 +43,6 @@ bool KomponenteNull(const Bruch& a, const Bruch& c, const Bruch& e, const Bruch&
 
 }  // namespace
 
-double Gleitwert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
-
 bool ExaktParallel(const Vektor& a, const Vektor& b) {
     return KomponenteNull(a.x2, b.x3, a.x3, b.x2) && KomponenteNull(a.x3, b.x1, a.x1, b.x3) &&
            KomponenteNull(a.x1, b.x2, a.x2, b.x1);

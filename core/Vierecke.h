@@ -40,6 +40,3 @@ double TrapezFlaeche(const Punkt& A, const Punkt& B, const Punkt& C, const Punkt
 // Whether a and b are parallel (their cross product is the zero vector), decided exactly without
 // any overflow; the zero vector is parallel to every vector.
 bool ExaktParallel(const Vektor& a, const Vektor& b);
-
-// A fraction as a double (Zaehler / Nenner).
-double Gleitwert(const Bruch& b);

@@ -32,12 +32,20 @@ Punkt PunktAusKaesten(const Kaesten3& k) {
 
 bool KoordinatenGueltig(const Punkt& p) { return p.x1.Nenner != 0 && p.x2.Nenner != 0 && p.x3.Nenner != 0; }
 
+bool KugelDefiniert(const Kugel& k) {
+    return KoordinatenGueltig(k.Mittelpunkt) && k.RadiusQuadrat.Nenner != 0 && k.RadiusQuadrat.Zaehler >= 0;
+}
+
 bool IstNullvektor(const Vektor& v) { return v.x1.Zaehler == 0 && v.x2.Zaehler == 0 && v.x3.Zaehler == 0; }
 
 void KaestenSchreiben(const Kaesten3& k, const Punkt& p) {
     k.x1->setText(Q(BruchText(p.x1)));
     k.x2->setText(Q(BruchText(p.x2)));
     k.x3->setText(Q(BruchText(p.x3)));
+}
+
+void KaestenLeeren(std::initializer_list<QLineEdit*> kaesten) {
+    for (QLineEdit* k : kaesten) k->setText(QString());
 }
 
 namespace {
@@ -201,14 +209,15 @@ void ObjektlisteFuellen(QListWidget* liste, Objektart art, const std::string& pr
     ListeFuellen(liste, ObjektZeilen(art, prefix));
 }
 
-namespace {
-double Wert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
-}  // namespace
+void ObjektlisteNeu(QListWidget* liste, Objektart art, const std::string& prefix) {
+    ObjektlisteFuellen(liste, art, prefix);
+    EreignisseAbarbeiten();
+}
 
 Schnittwinkel SchnittwinkelBerechnen(const Vektor& p, const Vektor& q) {
     if (!KoordinatenGueltig(p) || !KoordinatenGueltig(q)) return {Schnittwinkel::NichtDefiniert, 0};
-    const double p1 = Wert(p.x1), p2 = Wert(p.x2), p3 = Wert(p.x3);
-    const double q1 = Wert(q.x1), q2 = Wert(q.x2), q3 = Wert(q.x3);
+    const double p1 = Gleitwert(p.x1), p2 = Gleitwert(p.x2), p3 = Gleitwert(p.x3);
+    const double q1 = Gleitwert(q.x1), q2 = Gleitwert(q.x2), q3 = Gleitwert(q.x3);
     const double s = p1 * q1 + p2 * q2 + p3 * q3;
     const double L = std::sqrt(p1 * p1 + p2 * p2 + p3 * p3) * std::sqrt(q1 * q1 + q2 * q2 + q3 * q3);
     if (L == 0) return {Schnittwinkel::NichtDefiniert, 0};

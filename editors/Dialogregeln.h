@@ -28,6 +28,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 // ---------------------------------------------------------------------------------------------
 // Leaving a dialog
@@ -76,11 +77,16 @@ inline const QString GeradeNichtDefiniert = QStringLiteral("Gerade nicht definie
 Punkt PunktAusKaesten(const Kaesten3& k);
 // Whether all three coordinates parsed (no Nenner 0).
 bool KoordinatenGueltig(const Punkt& p);
+// A sphere the windows can work with: every field a fraction and r^2 not negative (a data file may
+// bring in other records).
+bool KugelDefiniert(const Kugel& k);
 // Whether all three numerators are 0.
 bool IstNullvektor(const Vektor& v);
 // Writes the three coordinates into the boxes as the user reads them ("3", "-1/2"), x1 first;
 // each write runs the box's change handler.
 void KaestenSchreiben(const Kaesten3& k, const Punkt& p);
+// Empties the boxes in order; each write runs the box's change handler.
+void KaestenLeeren(std::initializer_list<QLineEdit*> kaesten);
 
 // ---------------------------------------------------------------------------------------------
 // Appends to the stores
@@ -159,6 +165,8 @@ int ObjektNummerAusZeile(const QListWidget* liste, Objektart art);
 QStringList ObjektZeilen(Objektart art, const std::string& prefix);
 // Refills a list with ObjektZeilen without running its click handler; no row is selected after.
 void ObjektlisteFuellen(QListWidget* liste, Objektart art, const std::string& prefix);
+// The refill after an add: ObjektlisteFuellen, then pending events run once.
+void ObjektlisteNeu(QListWidget* liste, Objektart art, const std::string& prefix);
 
 // ---------------------------------------------------------------------------------------------
 // The acute angle between two directions

@@ -44,8 +44,7 @@ geBearbeiten::geBearbeiten() : Fenster("geBearbeiten", "Geraden bearbeiten", 876
 }
 
 void geBearbeiten::GeradenlisteFuellen() {
-    ObjektlisteFuellen(List1, Objektart::Gerade, "g");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List1, Objektart::Gerade, "g");
 }
 
 void geBearbeiten::StatusZeigen() {

@@ -9,10 +9,6 @@ const QString BitteAuswaehlen = QStringLiteral("bitte Kugel auswählen");
 
 QString Text(const Bruch& b) { return Q(BruchText(b)); }
 
-void Leeren(std::initializer_list<QLineEdit*> kaesten) {
-    for (QLineEdit* k : kaesten) k->setText(QString());
-}
-
 // Sets a flag for the life of a handler and clears it on every way out.
 class Schalter {
 public:
@@ -101,8 +97,7 @@ kubearbeiten::kubearbeiten() : Fenster("kubearbeiten", "Kugeln bearbeiten", 9600
 }
 
 void kubearbeiten::PunktlisteFuellen() {
-    ObjektlisteFuellen(List2, Objektart::Punkt, "M");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List2, Objektart::Punkt, "M");
 }
 
 void kubearbeiten::KugellisteFuellen() { ObjektlisteFuellen(List1, Objektart::Kugel, "K"); }
@@ -156,6 +151,16 @@ void kubearbeiten::KugelVorschau() {
 bool kubearbeiten::Umformen() {
     Kugel& arbeit = M().Kugeln[0];
     bool kugel = false;
+    // A formed sphere becomes the working sphere; anything else ends the check.
+    const auto uebernehmen = [&](const KugelUmformung& u) {
+        if (u.status != KugelStatus::Kugel) return false;
+        arbeit.Mittelpunkt.x1 = u.f.m1;
+        arbeit.Mittelpunkt.x2 = u.f.m2;
+        arbeit.Mittelpunkt.x3 = u.f.m3;
+        arbeit.RadiusQuadrat = u.f.r2;
+        kugel = true;
+        return true;
+    };
     if (Check1->isChecked()) {
         const KugelUmformung u = KugelAusMittelform(S(Text1->text()), S(Text2->text()), S(Text3->text()), S(Text4->text()));
         if (u.status == KugelStatus::Kugel) {
@@ -164,16 +169,11 @@ bool kubearbeiten::Umformen() {
             Text13->setText(Text(u.f.c));
             Text14->setText(Text(u.f.d));
         } else if (u.status == KugelStatus::NichtDefiniert) {
-            Leeren({Text6, Text7, Text11, Text12, Text13, Text14});
+            KaestenLeeren({Text6, Text7, Text11, Text12, Text13, Text14});
             Label20->setText(NichtDefiniert);
         }
         // An overflow has been reported once; the boxes keep what they show.
-        if (u.status != KugelStatus::Kugel) return false;
-        arbeit.Mittelpunkt.x1 = u.f.m1;
-        arbeit.Mittelpunkt.x2 = u.f.m2;
-        arbeit.Mittelpunkt.x3 = u.f.m3;
-        arbeit.RadiusQuadrat = u.f.r2;
-        kugel = true;
+        if (!uebernehmen(u)) return false;
     }
     if (Check2->isChecked()) {
         const KugelUmformung u = KugelAusGleichung(S(Text11->text()), S(Text12->text()), S(Text13->text()), S(Text14->text()));
@@ -181,15 +181,10 @@ bool kubearbeiten::Umformen() {
             Text4->setText(Text(u.f.r2));
             KaestenSchreiben(Mitte(), Punkt{u.f.m1, u.f.m2, u.f.m3, {}});
         } else if (u.status == KugelStatus::NichtDefiniert) {
-            Leeren({Text6, Text7, Text1, Text2, Text3, Text4});
+            KaestenLeeren({Text6, Text7, Text1, Text2, Text3, Text4});
             Label20->setText(NichtDefiniert);
         }
-        if (u.status != KugelStatus::Kugel) return false;
-        arbeit.Mittelpunkt.x1 = u.f.m1;
-        arbeit.Mittelpunkt.x2 = u.f.m2;
-        arbeit.Mittelpunkt.x3 = u.f.m3;
-        arbeit.RadiusQuadrat = u.f.r2;
-        kugel = true;
+        if (!uebernehmen(u)) return false;
     }
     if (kugel) AnzeigeSchreiben();
     return kugel;
@@ -252,9 +247,9 @@ void kubearbeiten::Loeschen() {
         // The boxes are written one by one; a preview of a half-written state would only show
         // what the user never typed.
         Schalter aus(zwischenstand_);
-        Leeren({Text1, Text2, Text3, Text4});
+        KaestenLeeren({Text1, Text2, Text3, Text4});
         Text5->setText("M");
-        Leeren({Text6, Text7, Text11, Text12, Text13, Text14});
+        KaestenLeeren({Text6, Text7, Text11, Text12, Text13, Text14});
         Text15->setText("K");
     }
     KugelLoeschen(n);

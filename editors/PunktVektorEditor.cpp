@@ -36,8 +36,7 @@ void Dreiereditor::verbinden() {
 int Dreiereditor::Auswahl() const { return ObjektNummerAusZeile(List1, art_); }
 
 void Dreiereditor::listeFuellen() {
-    ObjektlisteFuellen(List1, art_, art_ == Objektart::Punkt ? "P" : "v");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List1, art_, art_ == Objektart::Punkt ? "P" : "v");
 }
 
 void Dreiereditor::StatusZeigen() {

@@ -5,15 +5,6 @@
 
 namespace {
 
-// The working plane's parameter form without the list row's four leading blanks.
-QString ArbeitsebeneParameterform() { return Q(EbeneParamText("E", 0)).mid(4); }
-
-// The working plane's coordinate equation as "E : ...": the list row without its index digit.
-QString ArbeitsebeneGleichung() {
-    const QString s = Q(EbeneKoordText("E", 0));
-    return s.left(1) + s.mid(2);
-}
-
 // Puts the plane through A with directions u and v into the working record: the normal is the
 // shortest integer vector of u x v, d = n . N, the normal point N. False after a reported error.
 bool ArbeitsebeneSetzen(const Punkt& A, const Vektor& u, const Vektor& v, const Punkt& N) {
@@ -110,8 +101,8 @@ void Eausgh::ListeKlick() {
     }
     v.Name.clear();
     if (!ArbeitsebeneSetzen(g.Aufpunkt, g.Richtung, v, g.Aufpunkt)) return;
-    Text2->setText(ArbeitsebeneGleichung());
-    Text1->setText(ArbeitsebeneParameterform());
+    Text2->setText(Q(ArbeitsebeneGleichung()));
+    Text1->setText(Q(ArbeitsebeneParameterform()));
     Text3->setText("");
     ErgebnisBereit();
 }
@@ -179,7 +170,7 @@ void EausPug::ListeKlick() {
     const Vektor w = VektorPQ(P, g.Aufpunkt);
     if (r.abbrechen()) return;
     if (!ArbeitsebeneSetzen(g.Aufpunkt, g.Richtung, w, P)) return;
-    Text2->setText(ArbeitsebeneGleichung());
+    Text2->setText(Q(ArbeitsebeneGleichung()));
     ErgebnisBereit();
     Command2->setEnabled(true);
 }

@@ -85,10 +85,6 @@ int Ebenenfenster::hinzufuegen() {
     return EbeneAnhaengen(a);
 }
 
-QString Ebenenfenster::GleichungText() {
-    // "E0 : ..." without the index digit: the working plane has no number and no name.
-    const std::string s = EbeneKoordText("E", 0);
-    return Q(s.substr(0, 1) + s.substr(2));
-}
+QString Ebenenfenster::GleichungText() { return Q(ArbeitsebeneGleichung()); }
 
-QString Ebenenfenster::ParameterText() { return Q(EbeneParamText("E", 0).substr(4)); }
+QString Ebenenfenster::ParameterText() { return Q(ArbeitsebeneParameterform()); }

@@ -94,8 +94,7 @@ void GeradeAusPunktUndAuswahl::Hinzufuegen() {
 }
 
 void GeradeAusPunktUndAuswahl::GeradenlisteFuellen() {
-    ObjektlisteFuellen(geradenliste_, Objektart::Gerade, "g");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(geradenliste_, Objektart::Gerade, "g");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -178,8 +177,7 @@ gPsenkrE::gPsenkrE() : Fenster("gPsenkrE", "Gerade durch einen Punkt P senkrecht
 }
 
 void gPsenkrE::GeradenlisteFuellen() {
-    ObjektlisteFuellen(List2, Objektart::Gerade, "g");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List2, Objektart::Gerade, "g");
 }
 
 void gPsenkrE::Anzeigen() {

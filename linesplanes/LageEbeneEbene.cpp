@@ -45,8 +45,7 @@ lageEE::lageEE() : Fenster("lageEE", "Abstand, Lage und Schnittgerade zweier Ebe
 }
 
 void lageEE::GeradenlisteFuellen() {
-    ObjektlisteFuellen(List3, Objektart::Gerade, "g");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List3, Objektart::Gerade, "g");
 }
 
 void lageEE::LageBerechnen() {

@@ -38,8 +38,7 @@ lagegE::lagegE()
 }
 
 void lagegE::PunktlisteFuellen() {
-    ObjektlisteFuellen(List3, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List3, Objektart::Punkt, "P");
 }
 
 void lagegE::LageBerechnen() {

@@ -65,8 +65,7 @@ lagegh::lagegh() : Fenster("lagegh", "Lage, Abstand und Schnitt der Geraden g un
 }
 
 void lagegh::PunktlisteFuellen() {
-    ObjektlisteFuellen(List3, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List3, Objektart::Punkt, "P");
 }
 
 void lagegh::LageBerechnen() {

@@ -152,8 +152,7 @@ spiegelnEg::spiegelnEg() : Fenster("spiegelnEg", "Gerade an Ebene spiegeln", 105
 }
 
 void spiegelnEg::GeradenlisteFuellen() {
-    ObjektlisteFuellen(List1, Objektart::Gerade, "g");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List1, Objektart::Gerade, "g");
 }
 
 void spiegelnEg::Berechnen() {
@@ -248,9 +247,7 @@ void EspiegE::Berechnen() {
     // After an error no result waits, so nothing half computed can be added.
     if (!s.fertig) return;
     M().Ebenen[0] = s.bild;
-    std::string gleichung = EbeneKoordText("E", 0);
-    gleichung.erase(1, 1);  // "E0 : ..." becomes "E : ..."
-    Text1->setText(Q(gleichung));
+    Text1->setText(Q(ArbeitsebeneGleichung()));
     ErgebnisBereit();
 }
 

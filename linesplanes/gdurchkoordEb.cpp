@@ -2,6 +2,7 @@
 
 #include "Bruch.h"
 #include "Einzeichnen.h"
+#include "Geometrie.h"
 
 #include <QString>
 
@@ -18,9 +19,6 @@ Punkt& Speicherplatz(int i) {
     Modul& m = M();
     return i == 0 ? m.Hilfspunkt3 : i == 1 ? m.Hilfspunkt2 : m.Hilfspunkt1;
 }
-
-Bruch& Koordinate(Punkt& p, int achse) { return achse == 0 ? p.x1 : achse == 1 ? p.x2 : p.x3; }
-const Bruch& Koordinate(const Punkt& p, int achse) { return achse == 0 ? p.x1 : achse == 1 ? p.x2 : p.x3; }
 
 // The letters of a line that lies in the coordinate plane: x1, x2, x3 of each column.
 const QString Liegt[3][3] = {{"s", "t", "0"}, {"s", "0", "t"}, {"0", "s", "t"}};
@@ -118,8 +116,7 @@ Kaesten3 gdurchkoordEb::Punktkaesten(int i) const {
 }
 
 void gdurchkoordEb::PunktlisteFuellen() {
-    ObjektlisteFuellen(List2, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List2, Objektart::Punkt, "P");
 }
 
 void gdurchkoordEb::GeradeWaehlen() {

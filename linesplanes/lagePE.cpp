@@ -27,8 +27,7 @@ lagePE::lagePE() : Fenster("lagePE", "Abstand von Punkt zu Ebene (mit Lotfußpun
 }
 
 void lagePE::PunktlisteFuellen() {
-    ObjektlisteFuellen(List1, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List1, Objektart::Punkt, "P");
 }
 
 void lagePE::berechnen() {

@@ -32,8 +32,6 @@ Gerade& Spurgerade(int linie) {
     return linie == 0 ? m.Spurgerade12 : linie == 1 ? m.Spurgerade13 : m.Spurgerade23;
 }
 
-const Bruch& Koordinate(const Punkt& p, int achse) { return achse == 0 ? p.x1 : achse == 1 ? p.x2 : p.x3; }
-
 }  // namespace
 
 spurpunkte::spurpunkte() : Fenster("spurpunkte", "Spurpunkt(e) und Spurgerade(n) einer Ebene", 11640, 8040) {
@@ -134,13 +132,11 @@ void spurpunkte::Schreiben(int i, int koordinate, const QString& text) {
 }
 
 void spurpunkte::PunktlisteFuellen() {
-    ObjektlisteFuellen(List2, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List2, Objektart::Punkt, "P");
 }
 
 void spurpunkte::GeradenlisteFuellen() {
-    ObjektlisteFuellen(List3, Objektart::Gerade, "g");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List3, Objektart::Gerade, "g");
 }
 
 void spurpunkte::EbeneWaehlen() {

@@ -13,8 +13,6 @@
 
 namespace {
 
-double Wert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
-
 bool Vorhanden(const Punkt& p) { return p.x1.Nenner != 0; }
 bool Vorhanden(const Gerade& g) { return g.Richtung.x1.Nenner != 0; }
 
@@ -24,7 +22,8 @@ bool Ursprung(const Punkt& p) {
 }
 
 bool GleichAlsZahl(const Punkt& p, const Punkt& q) {
-    return Wert(p.x1) == Wert(q.x1) && Wert(p.x2) == Wert(q.x2) && Wert(p.x3) == Wert(q.x3);
+    return Gleitwert(p.x1) == Gleitwert(q.x1) && Gleitwert(p.x2) == Gleitwert(q.x2) &&
+           Gleitwert(p.x3) == Gleitwert(q.x3);
 }
 
 struct Parallel {
@@ -80,7 +79,8 @@ void SpurZeichnen(Bildfeld& b, const Gerade& g, const Punkt& P, const Punkt& Q, 
     const BildPunkt s1 = Projektion(p1);
     if (GleichAlsZahl(p1, q1)) {
         const BildPunkt s2 =
-            Projektion(Wert(p1.x1) + Wert(u.x1), Wert(p1.x2) + Wert(u.x2), Wert(p1.x3) + Wert(u.x3));
+            Projektion(Gleitwert(p1.x1) + Gleitwert(u.x1), Gleitwert(p1.x2) + Gleitwert(u.x2),
+                       Gleitwert(p1.x3) + Gleitwert(u.x3));
         Schritt(fehler, [&] { GeradeGestrichelt(b, s1.X, s1.Y, s2.X, s2.Y); });
         return;
     }

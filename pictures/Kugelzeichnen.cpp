@@ -18,8 +18,6 @@ namespace {
 
 bool zeichnetGerade = false;
 
-double Wert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
-
 // floor(Zaehler / Nenner) for a fraction with Nenner > 0, without leaving the 64-bit range.
 std::int64_t Abgerundet(const Bruch& b) {
     const std::int64_t z = b.Zaehler, n = b.Nenner;
@@ -163,7 +161,7 @@ void KugelEinzeichnen(const KugelZeichenFelder& f) {
     // A negative r^2 has no radius: it ends like r^2 = 0.
     if (m1.Nenner == 0 || m2.Nenner == 0 || m3.Nenner == 0 || r2.Nenner == 0 || r2.Zaehler <= 0) return;
 
-    const double r = std::sqrt(Wert(r2));
+    const double r = std::sqrt(Gleitwert(r2));
     KugelStil stil = KugelStil::Keiner;
     if (f.grosskreise->isChecked())
         stil = KugelStil::Grosskreise;
@@ -178,7 +176,7 @@ void KugelEinzeichnen(const KugelZeichenFelder& f) {
         f.anzahl->setText(QString::number(n));
     }
     if (bild) {
-        KugelZeichnen(*bild, Wert(m1), Wert(m2), Wert(m3), r, stil, n, fa.wert);
+        KugelZeichnen(*bild, Gleitwert(m1), Gleitwert(m2), Gleitwert(m3), r, stil, n, fa.wert);
         AllesZeichnen();
         bild->Anzeigen();
     }

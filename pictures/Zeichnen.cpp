@@ -107,8 +107,6 @@ void Fertig(Bildfeld& b) {
 // A number rounded to a whole one, in decimal digits.
 QString ZahlTextGanz(double v) { return ZahlText(std::nearbyint(v), QChar('.')); }
 
-double Wert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
-
 // A twips position as the picture takes it: single precision.
 float Einfach(double v) {
     if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) throw Zeichenfehler("Überlauf");
@@ -182,7 +180,7 @@ BildPunkt Projektion(double x1, double x2, double x3) {
     return {140 - 28 * x1 / U + 56 * x2 / U, 280 + 28 * x1 / U - 56 * x3 / U};
 }
 
-BildPunkt Projektion(const Punkt& p) { return Projektion(Wert(p.x1), Wert(p.x2), Wert(p.x3)); }
+BildPunkt Projektion(const Punkt& p) { return Projektion(Gleitwert(p.x1), Gleitwert(p.x2), Gleitwert(p.x3)); }
 
 void Linie(Bildfeld& b, double x1, double y1, double x2, double y2) { LinieLaufen<0>(b, x1, y1, x2, y2); }
 
@@ -311,7 +309,7 @@ void AllesZeichnenAuf(Bildfeld& b, double namenX) {
             Linie(b, X - 1, Y - 1, X + 1, Y - 1);
             Linie(b, X - 1, Y, X + 1, Y);
             Linie(b, X - 1, Y + 1, X + 1, Y + 1);
-            const double U = m.Einheit, x1 = Wert(p.x1), x2 = Wert(p.x2), x3 = Wert(p.x3);
+            const double U = m.Einheit, x1 = Gleitwert(p.x1), x2 = Gleitwert(p.x2), x3 = Gleitwert(p.x3);
             const float cx = Einfach(15.0357 * ((56 * x2 - 28 * x1) / U) + namenX + 50);
             const float cy = Einfach(15.0357 * ((28 * x1 - 56 * x3) / U) + 4210 - 80);
             b.Text(QString::fromStdString(p.Name), cx, cy);
@@ -322,7 +320,8 @@ void AllesZeichnenAuf(Bildfeld& b, double namenX) {
             const Punkt& a = g.Aufpunkt;
             const Vektor& r = g.Richtung;
             Verbindung(b, Projektion(a),
-                       Projektion(Wert(a.x1) + Wert(r.x1), Wert(a.x2) + Wert(r.x2), Wert(a.x3) + Wert(r.x3)),
+                       Projektion(Gleitwert(a.x1) + Gleitwert(r.x1), Gleitwert(a.x2) + Gleitwert(r.x2),
+                                  Gleitwert(a.x3) + Gleitwert(r.x3)),
                        static_cast<void (*)(Bildfeld&, double, double, double, double)>(GeradeZeichnen));
         }
         ListeZeichnen(b, m.StreckenPQ, m.AnzStreckenPQ, StreckeZeichnen);

@@ -26,20 +26,3 @@ Anhaengen Anhaengeziel(QLineEdit* name, QLabel* status, std::function<void()> li
     return a;
 }
 
-Punkt Verschoben(const Punkt& p, const Vektor& v) {
-    Punkt r;
-    r.x1 = BruchPlus(p.x1, v.x1);
-    r.x2 = BruchPlus(p.x2, v.x2);
-    r.x3 = BruchPlus(p.x3, v.x3);
-    return r;
-}
-
-void PunktlisteNeu(QListWidget* liste, const std::string& prefix) {
-    ObjektlisteFuellen(liste, Objektart::Punkt, prefix);
-    EreignisseAbarbeiten();
-}
-
-void VektorlisteNeu(QListWidget* liste, const std::string& prefix) {
-    ObjektlisteFuellen(liste, Objektart::Vektor, prefix);
-    EreignisseAbarbeiten();
-}

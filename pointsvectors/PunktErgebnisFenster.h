@@ -29,10 +29,3 @@ Gerade GespeicherteGerade(int k);
 // window's lists after a store.
 Anhaengen Anhaengeziel(QLineEdit* name, QLabel* status, std::function<void()> listen);
 
-// P + v, each coordinate with BruchPlus; an overflow is reported and the caller tests Rechenfehler.
-Punkt Verschoben(const Punkt& p, const Vektor& v);
-
-// Refills a list with the stored points (or vectors) under the list's prefix and lets pending
-// events run once: the refill after an add.
-void PunktlisteNeu(QListWidget* liste, const std::string& prefix);
-void VektorlisteNeu(QListWidget* liste, const std::string& prefix);

@@ -7,15 +7,24 @@
 #include "Zahltext.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
-// The prompt for a missing choice (with neither chosen the line's prompt stands); true when a
-// point and a line are chosen.
-bool PunktUndGeradeGewaehlt(int kP, int kG, QLabel* prompt) {
+struct PunktUndGerade {
+    Punkt P;
+    Gerade g;
+};
+
+// The chosen point and line; with a choice missing its prompt (with neither chosen the line's
+// prompt stands) and nothing.
+std::optional<PunktUndGerade> Gewaehlt(Liste* punkte, Liste* geraden, QLabel* prompt) {
+    const int kP = ObjektNummerAusZeile(punkte, Objektart::Punkt);
+    const int kG = ObjektNummerAusZeile(geraden, Objektart::Gerade);
     if (kP == 0) prompt->setText("bitte Punkt auswählen");
     if (kG == 0) prompt->setText("bitte Gerade auswählen");
-    return kP != 0 && kG != 0;
+    if (kP == 0 || kG == 0) return std::nullopt;
+    return PunktUndGerade{GespeicherterPunkt(kP), GespeicherteGerade(kG)};
 }
 
 // A point closer to the line than this counts as lying on it.
@@ -56,15 +65,14 @@ abstandPG::abstandPG() : PunktErgebnisFenster("abstandPG", "Lage  Punkt - Gerade
     zurueckMit(Command1);
 }
 
-void abstandPG::PunktlisteFuellen() { PunktlisteNeu(List1, "P"); }
+void abstandPG::PunktlisteFuellen() { ObjektlisteNeu(List1, Objektart::Punkt, "P"); }
 
 void abstandPG::Waehlen() {
     Rechenprotokoll r;
-    const int kP = ObjektNummerAusZeile(List1, Objektart::Punkt);
-    const int kG = ObjektNummerAusZeile(List2, Objektart::Gerade);
-    if (!PunktUndGeradeGewaehlt(kP, kG, Label3)) return;
-    const Punkt P = GespeicherterPunkt(kP);
-    const Gerade g = GespeicherteGerade(kG);
+    const std::optional<PunktUndGerade> wahl = Gewaehlt(List1, List2, Label3);
+    if (!wahl) return;
+    const Punkt& P = wahl->P;
+    const Gerade& g = wahl->g;
     // A zero direction is reported here and ends the choice.
     const double d = AbstandPunktGerade(P, g.Aufpunkt, g.Richtung);
     if (r.abbrechen()) return;
@@ -112,22 +120,21 @@ spiegelnPg::spiegelnPg() : PunktErgebnisFenster("spiegelnPg", "Punkt an Gerade s
     zurueckMit(Command1);
 }
 
-void spiegelnPg::PunktlisteFuellen() { PunktlisteNeu(List1, "P"); }
+void spiegelnPg::PunktlisteFuellen() { ObjektlisteNeu(List1, Objektart::Punkt, "P"); }
 
 void spiegelnPg::Waehlen() {
     Rechenprotokoll r;
-    const int kP = ObjektNummerAusZeile(List1, Objektart::Punkt);
-    const int kG = ObjektNummerAusZeile(List2, Objektart::Gerade);
-    if (!PunktUndGeradeGewaehlt(kP, kG, Label3)) return;
-    const Punkt P = GespeicherterPunkt(kP);
-    const Gerade g = GespeicherteGerade(kG);
+    const std::optional<PunktUndGerade> wahl = Gewaehlt(List1, List2, Label3);
+    if (!wahl) return;
+    const Punkt& P = wahl->P;
+    const Gerade& g = wahl->g;
     // A zero direction is reported here and ends the choice.
     const Punkt F = LotfusspunktGerade(P, g.Aufpunkt, g.Richtung);
     if (r.abbrechen()) return;
     Label3->setText("");
     const Vektor d = VektorPQ(P, F);
     if (r.abbrechen()) return;
-    const Punkt bild = Verschoben(F, d);
+    const Punkt bild = PunktPlusVektor(F, d);
     if (r.abbrechen()) return;
     KaestenSchreiben({Text1, Text2, Text3}, bild);
     Text4->setText("P'");

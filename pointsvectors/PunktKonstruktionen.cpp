@@ -35,7 +35,7 @@ puPlusve::puPlusve() : PunktErgebnisFenster("puPlusve", "Punkt + Vektor = neuer 
     zurueckMit(Command2);
 }
 
-void puPlusve::PunktlisteFuellen() { PunktlisteNeu(List1, "P"); }
+void puPlusve::PunktlisteFuellen() { ObjektlisteNeu(List1, Objektart::Punkt, "P"); }
 
 void puPlusve::Waehlen(bool punktliste) {
     Rechenprotokoll r;
@@ -46,7 +46,7 @@ void puPlusve::Waehlen(bool punktliste) {
     if (punktliste && kp > 0) KaestenSchreiben({Text1, Text2, Text3}, GespeicherterPunkt(kp));
     if (!punktliste && kv > 0) KaestenSchreiben({Text4, Text5, Text6}, GespeicherterVektor(kv));
     if (kp == 0 || kv == 0) return;
-    const Punkt x = Verschoben(GespeicherterPunkt(kp), GespeicherterVektor(kv));
+    const Punkt x = PunktPlusVektor(GespeicherterPunkt(kp), GespeicherterVektor(kv));
     if (r.abbrechen()) return;
     KaestenSchreiben({Text7, Text8, Text9}, x);
 }
@@ -103,8 +103,8 @@ SpiegelnPP::SpiegelnPP() : PunktErgebnisFenster("SpiegelnPP", "Punkt spiegeln an
 }
 
 void SpiegelnPP::PunktlisteFuellen() {
-    PunktlisteNeu(List1, "A");
-    PunktlisteNeu(List2, "Z");
+    ObjektlisteNeu(List1, Objektart::Punkt, "A");
+    ObjektlisteNeu(List2, Objektart::Punkt, "Z");
 }
 
 void SpiegelnPP::Waehlen(bool aListe) {
@@ -118,7 +118,7 @@ void SpiegelnPP::Waehlen(bool aListe) {
     const Punkt A = GespeicherterPunkt(ka), Z = GespeicherterPunkt(kz);
     const Vektor d = VektorPQ(A, Z);
     if (r.abbrechen()) return;
-    const Punkt bild = Verschoben(Z, d);
+    const Punkt bild = PunktPlusVektor(Z, d);
     if (r.abbrechen()) return;
     KaestenSchreiben({Text7, Text8, Text9}, bild);
     Text10->setText("A'");
@@ -161,8 +161,8 @@ mittePQ::mittePQ() : PunktErgebnisFenster("mittePQ", "Mitte von P und Q", 8520, 
 }
 
 void mittePQ::PunktlisteFuellen() {
-    PunktlisteNeu(List1, "P");
-    PunktlisteNeu(List2, "Q");
+    ObjektlisteNeu(List1, Objektart::Punkt, "P");
+    ObjektlisteNeu(List2, Objektart::Punkt, "Q");
 }
 
 void mittePQ::Waehlen() {

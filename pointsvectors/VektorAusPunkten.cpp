@@ -63,7 +63,7 @@ vePQ::vePQ() : PunktErgebnisFenster("vePQ", "Vektor = PQ = q - p", 9480, 4440) {
     zurueckMit(Command1);
 }
 
-void vePQ::VektorlisteFuellen() { VektorlisteNeu(List3, "v"); }
+void vePQ::VektorlisteFuellen() { ObjektlisteNeu(List3, Objektart::Vektor, "v"); }
 
 void vePQ::Waehlen(bool startListe) {
     Rechenprotokoll r;
@@ -123,8 +123,8 @@ veuv::veuv() : PunktErgebnisFenster("veuv", "Vektor n senkrecht zu u und v (Norm
 }
 
 void veuv::VektorlisteFuellen() {
-    VektorlisteNeu(List1, "u");
-    VektorlisteNeu(List2, "v");
+    ObjektlisteNeu(List1, Objektart::Vektor, "u");
+    ObjektlisteNeu(List2, Objektart::Vektor, "v");
 }
 
 void veuv::Waehlen() {

@@ -1,5 +1,6 @@
 #include "Vektorvielfache.h"
 
+#include "Geometrie.h"
 #include "Parser.h"
 #include "Runden.h"
 #include "Zahltext.h"
@@ -32,13 +33,7 @@ Vektor Mal(const Bruch& r, const Vektor& v) {
     return w;
 }
 
-Vektor Plus(const Vektor& a, const Vektor& b) {
-    Vektor s;
-    s.x1 = BruchPlus(a.x1, b.x1);
-    s.x2 = BruchPlus(a.x2, b.x2);
-    s.x3 = BruchPlus(a.x3, b.x3);
-    return s;
-}
+Vektor Plus(const Vektor& a, const Vektor& b) { return PunktPlusVektor(a, b); }
 
 // The root of n when n is the square of an integer.
 std::optional<std::int32_t> GanzeWurzel(std::int32_t n) {
@@ -130,8 +125,7 @@ void vielfach::Vervielfachen(const Bruch& r, int k) {
 
 void vielfach::VektorlisteFuellen() {
     if (GewaehlteZeile(List1) < 0) return;
-    ObjektlisteFuellen(List1, Objektart::Vektor, "v");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List1, Objektart::Vektor, "v");
 }
 
 void vielfach::Hinzufuegen() {
@@ -208,12 +202,9 @@ void LinK::Kombinieren() {
 }
 
 void LinK::VektorlisteFuellen() {
-    ObjektlisteFuellen(List1, Objektart::Vektor, "u");
-    EreignisseAbarbeiten();
-    ObjektlisteFuellen(List2, Objektart::Vektor, "v");
-    EreignisseAbarbeiten();
-    ObjektlisteFuellen(List3, Objektart::Vektor, "w");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List1, Objektart::Vektor, "u");
+    ObjektlisteNeu(List2, Objektart::Vektor, "v");
+    ObjektlisteNeu(List3, Objektart::Vektor, "w");
 }
 
 void LinK::Hinzufuegen() {

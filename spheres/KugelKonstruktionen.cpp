@@ -18,9 +18,6 @@ namespace {
 const Bruch Null{0, 1};
 const QString NichtDefiniert = QStringLiteral("Kugel nicht definiert");
 
-Bruch& Koordinate(Punkt& p, int k) { return k == 0 ? p.x1 : k == 1 ? p.x2 : p.x3; }
-const Bruch& Koordinate(const Punkt& p, int k) { return k == 0 ? p.x1 : k == 1 ? p.x2 : p.x3; }
-
 // The working sphere's equation as the dialogs show it: the centre form without a head, after
 // "K: " when the name box holds a valid name. The name box gets the name as the rule leaves it.
 QString Gleichungstext(QLineEdit* name) {

@@ -17,8 +17,7 @@ const QString BitteKugel = QStringLiteral("bitte Kugel auswählen");
 
 using Drei = std::array<double, 3>;
 
-double Wert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
-Drei Werte(const Punkt& p) { return {Wert(p.x1), Wert(p.x2), Wert(p.x3)}; }
+Drei Werte(const Punkt& p) { return {Gleitwert(p.x1), Gleitwert(p.x2), Gleitwert(p.x3)}; }
 
 // A measure rounded to the given places, as the user reads it.
 QString Gerundet(double x, int stellen) { return ZahlText(StellenRunden(x, stellen)); }
@@ -44,16 +43,6 @@ Drei PunktAufKugel(const Punkt& Mitte, const Vektor& u, double r, int s) {
     return p;
 }
 
-// A sphere the windows can measure: every field a fraction and r^2 not negative (the store may hold
-// other records from a data file).
-bool KugelDefiniert(const Kugel& k) {
-    return KoordinatenGueltig(k.Mittelpunkt) && k.RadiusQuadrat.Nenner != 0 && k.RadiusQuadrat.Zaehler >= 0;
-}
-
-void Leeren(std::initializer_list<QLineEdit*> kaesten) {
-    for (QLineEdit* k : kaesten) k->setText(QString());
-}
-
 // The add buttons of these windows: the three boxes, the name box and the button's status line; the
 // point list of the window is refilled after a store.
 void PunktAusKaestenAnfuegen(const Kaesten3& kaesten, QLineEdit* name, QLabel* status, std::function<void()> fuellen) {
@@ -63,11 +52,6 @@ void PunktAusKaestenAnfuegen(const Kaesten3& kaesten, QLineEdit* name, QLabel* s
     a.statusLeeren = true;
     a.listenFuellen = std::move(fuellen);
     PunktAnhaengen(kaesten, a);
-}
-
-void PunktlisteNeu(QListWidget* liste) {
-    ObjektlisteFuellen(liste, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
 }
 
 }  // namespace
@@ -118,7 +102,7 @@ PuK::PuK() : Fenster("PuK", "Lage Punkt - Kugel", 9120, 6600) {
     connect(Command1, &QPushButton::clicked, this, [this] { ZurueckZumMenue(*this); });
 }
 
-void PuK::PunktlisteFuellen() { PunktlisteNeu(List1); }
+void PuK::PunktlisteFuellen() { ObjektlisteNeu(List1, Objektart::Punkt, "P"); }
 
 void PuK::Berechnen() {
     Rechenprotokoll r;
@@ -130,7 +114,7 @@ void PuK::Berechnen() {
     if (k == 0) Label4->setText(BitteKugel);
     if (p * k == 0) return;
 
-    Leeren({Text1, Text2, Text3, Text4, Text5, Text6});
+    KaestenLeeren({Text1, Text2, Text3, Text4, Text5, Text6});
     const Punkt& P = M().Punkte[p];
     const Kugel& K = M().Kugeln[k];
     if (!KugelDefiniert(K)) {
@@ -141,7 +125,7 @@ void PuK::Berechnen() {
 
     const double dist = AbstandPunktPunkt(P, Mitte);
     if (r.abbrechen()) return;
-    const double radius = std::sqrt(Wert(K.RadiusQuadrat));
+    const double radius = std::sqrt(Gleitwert(K.RadiusQuadrat));
 
     Label11->setText("Abstand  P zu M = " + Gerundet(dist, 3));
     Label10->setText("Radius  r = " + Gerundet(radius, 3));
@@ -193,7 +177,7 @@ void kuvol::Berechnen() {
         Label3->setText(QString());
         return;
     }
-    const double r = std::sqrt(Wert(K.RadiusQuadrat));
+    const double r = std::sqrt(Gleitwert(K.RadiusQuadrat));
     const double pi = 4 * std::atan(1.0);
     const double V = (4 * pi / 3) * (r * r * r);
     const double O = 4 * pi * (r * r);
@@ -252,7 +236,7 @@ lagegk::lagegk() : Fenster("lagegk", "Lage und Schnitt der Geraden g und der Kug
     connect(Command1, &QPushButton::clicked, this, [this] { ZurueckZumMenue(*this); });
 }
 
-void lagegk::PunktlisteFuellen() { PunktlisteNeu(List3); }
+void lagegk::PunktlisteFuellen() { ObjektlisteNeu(List3, Objektart::Punkt, "P"); }
 
 void lagegk::Berechnen() {
     Rechenprotokoll r;
@@ -271,7 +255,7 @@ void lagegk::Berechnen() {
         KoordinatenGueltig(G.Aufpunkt) && KoordinatenGueltig(G.Richtung) && !IstNullvektor(G.Richtung);
     if (!geradeDefiniert || !KugelDefiniert(K)) {
         Label3->setText(geradeDefiniert ? KugelNichtDefiniert : GeradeNichtDefiniert);
-        Leeren({Text2, Text3, Text4, Text6, Text7, Text8});
+        KaestenLeeren({Text2, Text3, Text4, Text6, Text7, Text8});
         Label8->setText(QString());
         Label9->setText(QString());
         return;
@@ -282,7 +266,7 @@ void lagegk::Berechnen() {
     if (r.abbrechen()) return;
     const double dist = AbstandPunktPunkt(F, Mitte);
     if (r.abbrechen()) return;
-    const double radius = std::sqrt(Wert(K.RadiusQuadrat));
+    const double radius = std::sqrt(Gleitwert(K.RadiusQuadrat));
 
     if (std::fabs(dist - radius) < 0.001)
         Tangente(F, Mitte, radius);
@@ -386,7 +370,7 @@ lageEK::lageEK() : Fenster("lageEK", "Lage, Abstand und Schnitt von Ebene und Ku
     connect(Command2, &QPushButton::clicked, this, [this] { ZurueckZumMenue(*this); });
 }
 
-void lageEK::PunktlisteFuellen() { PunktlisteNeu(List3); }
+void lageEK::PunktlisteFuellen() { ObjektlisteNeu(List3, Objektart::Punkt, "P"); }
 
 void lageEK::Berechnen() {
     Rechenprotokoll r;
@@ -404,7 +388,7 @@ void lageEK::Berechnen() {
         KoordinatenGueltig(E.Aufpunkt) && KoordinatenGueltig(E.Normalenvektor) && !IstNullvektor(E.Normalenvektor);
     if (!ebeneDefiniert || !KugelDefiniert(K)) {
         Label3->setText(ebeneDefiniert ? KugelNichtDefiniert : QStringLiteral("Ebene nicht definiert"));
-        Leeren({Text2, Text3, Text4, Text5});
+        KaestenLeeren({Text2, Text3, Text4, Text5});
         return;
     }
     const Punkt& Mitte = K.Mittelpunkt;
@@ -414,7 +398,7 @@ void lageEK::Berechnen() {
     if (r.abbrechen()) return;
     const double d = AbstandPunktEbene(Mitte, n, E.Aufpunkt);
     if (r.abbrechen()) return;
-    const double radius = std::sqrt(Wert(K.RadiusQuadrat));
+    const double radius = std::sqrt(Gleitwert(K.RadiusQuadrat));
 
     KaestenSchreiben({Text2, Text3, Text4}, F);
     Text5->setText(Gerundet(std::fabs(d - radius), 3));

@@ -21,21 +21,9 @@ const Bruch Zwei{2, 1};
 
 const QString KugelNichtDefiniert = QStringLiteral("Kugel nicht definiert");
 
-double Wert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
-
-// A sphere the windows can work with: every field a fraction and r^2 not negative (a data file may
-// bring in other records).
-bool KugelDefiniert(const Kugel& k) {
-    return KoordinatenGueltig(k.Mittelpunkt) && k.RadiusQuadrat.Nenner != 0 && k.RadiusQuadrat.Zaehler >= 0;
-}
-
 // A plane whose normal is a non-zero vector of fractions and whose support point is valid.
 bool EbeneDefiniert(const Ebene& e) {
     return KoordinatenGueltig(e.Normalenvektor) && !IstNullvektor(e.Normalenvektor) && KoordinatenGueltig(e.Aufpunkt);
-}
-
-void Leeren(std::initializer_list<QLineEdit*> kaesten) {
-    for (QLineEdit* k : kaesten) k->setText(QString());
 }
 
 // The two direction vectors of a plane with normal n (the rule of the parameter form from the
@@ -104,8 +92,7 @@ KausMuTE::KausMuTE() : Fenster("KausMuTE", "Kugel aus Mittelpunkt und Tangential
 void KausMuTE::KugellisteFuellen() { ObjektlisteFuellen(List3, Objektart::Kugel, "K"); }
 
 void KausMuTE::PunktlisteFuellen() {
-    ObjektlisteFuellen(List1, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List1, Objektart::Punkt, "P");
 }
 
 void KausMuTE::Berechnen() {
@@ -427,15 +414,14 @@ lageKK::lageKK() : Fenster("lageKK", "Lage, Abstand und Schnitt von zwei Kugeln;
 }
 
 void lageKK::PunktlisteFuellen() {
-    ObjektlisteFuellen(List3, Objektart::Punkt, "P");
-    EreignisseAbarbeiten();
+    ObjektlisteNeu(List3, Objektart::Punkt, "P");
 }
 
 void lageKK::EbenenlisteFuellen() { ObjektlisteFuellen(List4, Objektart::Ebene, "E"); }
 
 void lageKK::Zuruecksetzen() {
     ErgebnisVerwerfen();
-    Leeren({Text1, Text3, Text4, Text5, Text6});
+    KaestenLeeren({Text1, Text3, Text4, Text5, Text6});
     Label5->setText(QString());
     Label10->setText(QString());
     Text2->setText("M'");
@@ -463,8 +449,8 @@ void lageKK::Berechnen() {
         Label3->setText(KugelDefiniert(K1) ? "Kugel 2 nicht definiert" : "Kugel 1 nicht definiert");
         return;
     }
-    const double ra = std::sqrt(Wert(K1.RadiusQuadrat));
-    const double rb = std::sqrt(Wert(K2.RadiusQuadrat));
+    const double ra = std::sqrt(Gleitwert(K1.RadiusQuadrat));
+    const double rb = std::sqrt(Gleitwert(K2.RadiusQuadrat));
     const double dist = AbstandPunktPunkt(K1.Mittelpunkt, K2.Mittelpunkt);
     if (r.abbrechen()) return;
 
@@ -488,7 +474,7 @@ void lageKK::Berechnen() {
         Label6->setText(QString());
         Label8->setText(abstandText);
         Text6->setText(wert);
-        Leeren({Text1, Text2, Text3, Text4, Text5, Text7});
+        KaestenLeeren({Text1, Text2, Text3, Text4, Text5, Text7});
     };
     const QString minimal = QStringLiteral("minimaler Abstand :");
     switch (lage) {
@@ -523,9 +509,7 @@ void lageKK::Berechnen() {
     E.v = e.v;
     E.Name.clear();
     ErgebnisBereit();
-    std::string gleichung = EbeneKoordText("E", 0);
-    gleichung.erase(1, 1);
-    Text1->setText(Q(gleichung));
+    Text1->setText(Q(ArbeitsebeneGleichung()));
     KaestenSchreiben({Text3, Text4, Text5}, F);
     Command2->setEnabled(true);
     Command3->setEnabled(true);

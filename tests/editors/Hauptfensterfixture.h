@@ -2,10 +2,12 @@
 // user types into boxes and clicks list rows.
 #pragma once
 
+#include "Fenster.h"
 #include "FensterTest.h"
 #include "KernFenster.h"
 #include "Menue.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -29,6 +31,20 @@ protected:
     static void klickAuf(QListWidget* l, int zeile) {
         const QRect r = l->visualItemRect(l->item(zeile));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+    // The texts of the boxes, in order.
+    static QStringList texte(std::initializer_list<const QLineEdit*> kaesten) {
+        QStringList t;
+        for (const QLineEdit* k : kaesten) t << k->text();
+        return t;
+    }
+    // Opens the window of a menu item and checks that it was shown modal.
+    template <typename T>
+    T& oeffnen(QAction* punkt) {
+        punkt->trigger();
+        T& w = Fenster::instanz<T>();
+        EXPECT_EQ(nutzer.modaleFenster.last(), w.objectName());
+        return w;
     }
     static QStringList zeilen(const QListWidget* l) {
         QStringList z;

@@ -32,11 +32,6 @@ protected:
         Modul& s = M();
         s.Kugeln[++s.AnzKugeln] = k;
     }
-    static QStringList texte(std::initializer_list<const QLineEdit*> kaesten) {
-        QStringList z;
-        for (const QLineEdit* k : kaesten) z << k->text();
-        return z;
-    }
     static QStringList mitte(const kubearbeiten& w) { return texte({w.Text1, w.Text2, w.Text3, w.Text4}); }
     static QStringList gleichung(const kubearbeiten& w) { return texte({w.Text11, w.Text12, w.Text13, w.Text14}); }
     static QStringList anzeige(const kubearbeiten& w) { return texte({w.Text6, w.Text7}); }

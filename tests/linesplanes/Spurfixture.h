@@ -66,12 +66,6 @@ protected:
         klickAuf(w.List1, 2 * (k - 1));
         return w;
     }
-
-    static QStringList texte(std::initializer_list<const QLineEdit*> kaesten) {
-        QStringList t;
-        for (const QLineEdit* k : kaesten) t << k->text();
-        return t;
-    }
     static std::vector<bool> an(std::initializer_list<const QWidget*> w) {
         std::vector<bool> r;
         for (const QWidget* x : w) r.push_back(x->isEnabled());

@@ -43,21 +43,6 @@ protected:
         while (M().AnzPunkte < MaxObjekte) punkt(P(1, 1, 1));
     }
 
-    // Opens the window through its menu item.
-    template <typename T>
-    T& oeffnen(QAction* punkt) {
-        punkt->trigger();
-        T& w = Fenster::instanz<T>();
-        EXPECT_EQ(nutzer.modaleFenster.last(), w.objectName());
-        return w;
-    }
-
-    static QStringList texte(std::initializer_list<const QLineEdit*> kaesten) {
-        QStringList t;
-        for (const QLineEdit* k : kaesten) t << k->text();
-        return t;
-    }
-
     // The next arithmetic-error report is answered.
     void rechenfehlerErwarten() { nutzer.meldung(Antwort::OK, std::nullopt, "Warnung : ein Fehler ist aufgetreten"); }
 };

@@ -28,19 +28,6 @@ protected:
     static void punkte(std::initializer_list<Punkt> ps) {
         for (const Punkt& p : ps) M().Punkte[++M().AnzPunkte] = p;
     }
-    // Opens the window of a menu item and checks that it was shown modal.
-    template <typename T>
-    T& oeffnen(QAction* punkt) {
-        punkt->trigger();
-        T& w = Fenster::instanz<T>();
-        EXPECT_EQ(nutzer.modaleFenster.last(), w.objectName());
-        return w;
-    }
-    static QStringList texte(std::initializer_list<const QLineEdit*> kaesten) {
-        QStringList t;
-        for (const QLineEdit* k : kaesten) t << k->text();
-        return t;
-    }
     // The next arithmetic-error report is answered.
     void ueberlaufErwarten() { nutzer.meldung(Antwort::Weiter, Ueberlauf, Warnung); }
 };

@@ -3,8 +3,8 @@
 // German settings (decimal comma).
 #include "Ebenenformen.h"
 #include "Geometrie.h"
-#include "Hauptfensterfixture.h"
 #include "KugelLage.h"
+#include "Kugelfixture.h"
 #include "Listentexte.h"
 #include "Runden.h"
 #include "Zahltext.h"
@@ -17,83 +17,20 @@
 
 namespace {
 
-Bruch B(std::int32_t z, std::int32_t n = 1) { return Bruch{z, n}; }
-Punkt P3(Bruch a, Bruch b, Bruch c, const std::string& name = "") { return {a, b, c, name}; }
-Punkt P3(int a, int b, int c) { return {B(a), B(b), B(c), ""}; }
-
-Kugel K(const Punkt& m, Bruch r2) {
-    Kugel k;
-    k.Mittelpunkt = m;
-    k.RadiusQuadrat = r2;
-    return k;
-}
 Kugel Einheitskugel() { return K(P3(0, 0, 0), B(1)); }
 
-class KugelLage : public Hauptfensterfixture {
+class KugelLage : public Kugelfixture {
 protected:
-    void SetUp() override {
-        Hauptfensterfixture::SetUp();
-        vorher_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-    void TearDown() override {
-        QLocale::setDefault(vorher_);
-        Hauptfensterfixture::TearDown();
-    }
-
-    static int punktDazu(const Punkt& p) {
-        Modul& s = M();
-        s.Punkte[++s.AnzPunkte] = p;
-        return s.AnzPunkte;
-    }
-    static void kugelDazu(const Kugel& k) {
-        Modul& s = M();
-        s.Kugeln[++s.AnzKugeln] = k;
-    }
-    static void geradeDazu(const Punkt& a, const Vektor& u) {
-        Modul& s = M();
-        s.Geraden[++s.AnzGeraden] = {a, u, {}, ""};
-    }
-    // The plane n.x = d, both forms.
-    static void ebeneDazu(const Vektor& n, Bruch d) {
-        EbenenEingabe e;
-        e.n = n;
-        e.d = d;
-        e.P = P3(B(0, 0), B(0), B(0));  // no parameter form typed: it is computed
-        const EbenenUmformung u = EbeneAusGleichung(e);
-        ASSERT_EQ(u.fehler, EbenenFehler::Keiner);
-        Modul& s = M();
-        s.Ebenen[++s.AnzEbenen] = u.ebene;
-    }
-
-    template <typename W>
-    W& oeffnen(QAction* punkt, const char* name) {
-        punkt->trigger();
-        EXPECT_EQ(nutzer.modaleFenster.last(), name);
-        return Fenster::instanz<W>();
-    }
     PuK& puk() { return oeffnen<PuK>(m->LPK, "PuK"); }
     kuvol& vol() { return oeffnen<kuvol>(m->KVol, "kuvol"); }
     lagegk& gk() { return oeffnen<lagegk>(m->LGK, "lagegk"); }
     lageEK& ek() { return oeffnen<lageEK>(m->LEK, "lageEK"); }
 
-    static QStringList texte(std::initializer_list<const QLineEdit*> kaesten) {
-        QStringList z;
-        for (const QLineEdit* k : kaesten) z << k->text();
-        return z;
-    }
-    static QStringList labels(std::initializer_list<const QLabel*> l) {
-        QStringList z;
-        for (const QLabel* k : l) z << k->text();
-        return z;
-    }
     // The full-store case: 100 points stored.
     static void punkteVoll() {
         while (M().AnzPunkte < 100) punktDazu(P3(0, 0, 0));
     }
     void fehlermeldungErwarten() { nutzer.meldung(Antwort::Weiter, std::nullopt, "Warnung : ein Fehler ist aufgetreten"); }
-
-    QLocale vorher_;
 };
 
 // A measure as the windows show it, rounded to 3 places (for values near a tie).
@@ -218,13 +155,7 @@ TEST_F(KugelLage, BackButtonsHideTheWindowAndShowTheEnabledMainWindow) {
     ek();
     for (QPushButton* zurueck : {Fenster::instanz<PuK>().Command1, v.Command1, Fenster::instanz<lagegk>().Command1,
                                  Fenster::instanz<lageEK>().Command2}) {
-        m->setEnabled(false);
-        auto* w = zurueck->window();
-        w->show();
-        zurueck->click();
-        EXPECT_TRUE(w->isHidden());
-        EXPECT_TRUE(m->isEnabled());
-        EXPECT_TRUE(m->isVisible());
+        zurueckPruefen(zurueck);
     }
 }
 

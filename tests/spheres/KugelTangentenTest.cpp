@@ -3,8 +3,8 @@
 // Numbers are read under German settings (decimal comma).
 #include "Ebenenformen.h"
 #include "Geometrie.h"
-#include "Hauptfensterfixture.h"
 #include "KugelTangenten.h"
+#include "Kugelfixture.h"
 #include "Listentexte.h"
 #include "Zustand.h"
 
@@ -14,78 +14,15 @@
 
 namespace {
 
-Bruch B(std::int32_t z, std::int32_t n = 1) { return Bruch{z, n}; }
-Punkt P3(Bruch a, Bruch b, Bruch c, const std::string& name = "") { return {a, b, c, name}; }
-Punkt P3(int a, int b, int c, const std::string& name = "") { return {B(a), B(b), B(c), name}; }
-
-Kugel K(const Punkt& m, Bruch r2, const std::string& name = "") {
-    Kugel k;
-    k.Mittelpunkt = m;
-    k.RadiusQuadrat = r2;
-    k.Name = name;
-    return k;
-}
-
-class KugelTangenten : public Hauptfensterfixture {
+class KugelTangenten : public Kugelfixture {
 protected:
-    void SetUp() override {
-        Hauptfensterfixture::SetUp();
-        vorher_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-    void TearDown() override {
-        QLocale::setDefault(vorher_);
-        Hauptfensterfixture::TearDown();
-    }
-
-    static int punktDazu(const Punkt& p) {
-        Modul& s = M();
-        s.Punkte[++s.AnzPunkte] = p;
-        return s.AnzPunkte;
-    }
-    static int kugelDazu(const Kugel& k) {
-        Modul& s = M();
-        s.Kugeln[++s.AnzKugeln] = k;
-        return s.AnzKugeln;
-    }
-    // The plane n.x = d, both forms.
-    static int ebeneDazu(const Vektor& n, Bruch d) {
-        EbenenEingabe e;
-        e.n = n;
-        e.d = d;
-        e.P = P3(B(0, 0), B(0), B(0));  // no parameter form typed: it is computed
-        const EbenenUmformung u = EbeneAusGleichung(e);
-        EXPECT_EQ(u.fehler, EbenenFehler::Keiner);
-        Modul& s = M();
-        s.Ebenen[++s.AnzEbenen] = u.ebene;
-        return s.AnzEbenen;
-    }
-
-    template <typename W>
-    W& oeffnen(QAction* punkt, const char* name) {
-        punkt->trigger();
-        EXPECT_EQ(nutzer.modaleFenster.last(), name);
-        return Fenster::instanz<W>();
-    }
     KausMuTE& kmt() { return oeffnen<KausMuTE>(m->KausMuT, "KausMuTE"); }
     TangEb& tang() { return oeffnen<TangEb>(m->TangE, "TangEb"); }
     lageKK& kk() { return oeffnen<lageKK>(m->LKK, "lageKK"); }
 
-    static QStringList texte(std::initializer_list<const QLineEdit*> kaesten) {
-        QStringList z;
-        for (const QLineEdit* k : kaesten) z << k->text();
-        return z;
-    }
-    static QStringList labels(std::initializer_list<const QLabel*> l) {
-        QStringList z;
-        for (const QLabel* k : l) z << k->text();
-        return z;
-    }
     void fehlermeldungErwarten(const QString& text) {
         nutzer.meldung(Antwort::Weiter, text, "Warnung : ein Fehler ist aufgetreten");
     }
-
-    QLocale vorher_;
 };
 
 const QString Zuviel = QStringLiteral("         Zahlen zu gross (>2147483648)");
@@ -211,13 +148,7 @@ TEST_F(KugelTangenten, BackButtonsHideTheWindowAndShowTheEnabledMainWindow) {
     for (QPushButton* zurueck : {Fenster::instanz<KausMuTE>().Command1, Fenster::instanz<TangEb>().Command2,
                                  Fenster::instanz<lageKK>().Command1}) {
         EXPECT_EQ(zurueck->text(), "back");
-        m->setEnabled(false);
-        auto* w = zurueck->window();
-        w->show();
-        zurueck->click();
-        EXPECT_TRUE(w->isHidden());
-        EXPECT_TRUE(m->isEnabled());
-        EXPECT_TRUE(m->isVisible());
+        zurueckPruefen(zurueck);
     }
 }
 
