@@ -132,7 +132,6 @@ void Liste::mousePressEvent(QMouseEvent* e) {
 
 Liste* Fenster::liste(int x, int y, int b, int h) {
     auto* l = new Liste(this);
-    ListeEinrichten(l);
     l->setGeometry(Tw(x), Tw(y), Tw(b), Tw(h));
     return l;
 }
