@@ -16,39 +16,28 @@ Bruch Fehlschlag(FehlerArt art) {
     return Bruch{0, 0};
 }
 
-// p / g and q / g for the g of ggT; g = 0 is the error of the caller's division.
-bool Teilen(std::int32_t p, std::int32_t q, std::int32_t g, Bruch& r) {
-    if (g == 0) {
-        Melde(p == 0 && q == 0 ? FehlerArt::Ueberlauf : FehlerArt::DivisionDurchNull);
-        return false;
+// The reduced fraction p/q with the sign on the numerator, checked only now against 32 bits.
+// q = 0 gives 1/0 for p != 0 and the indeterminate 0/0 (an overflow) for p = 0.
+Bruch Ergebnis(__int128 p, __int128 q) {
+    if (q == 0) return p == 0 ? Fehlschlag(FehlerArt::Ueberlauf) : Bruch{1, 0};
+    __int128 x = p < 0 ? -p : p;
+    __int128 y = q < 0 ? -q : q;
+    while (y != 0) {
+        const __int128 r = x % y;
+        x = y;
+        y = r;
     }
-    // The quotients are exact; only -2147483648 / -1 leaves the range.
-    if (g == -1 && (p == INT_MIN || q == INT_MIN)) {
-        Melde(FehlerArt::Ueberlauf);
-        return false;
+    p /= x;
+    q /= x;
+    if (q < 0) {
+        p = -p;
+        q = -q;
     }
-    r = Bruch{p / g, q / g};
-    return true;
+    if (p < INT32_MIN || p > INT32_MAX || q > INT32_MAX) return Fehlschlag(FehlerArt::Ueberlauf);
+    return Bruch{static_cast<std::int32_t>(p), static_cast<std::int32_t>(q)};
 }
 
-// Reduces p/q and puts the sign on the numerator.
-Bruch Abschluss(std::int32_t p, std::int32_t q) {
-    Bruch r;
-    if (!Teilen(p, q, ggT(p, q), r)) return Bruch{0, 0};
-    if (r.Nenner < 0) {
-        if (r.Zaehler == INT_MIN || r.Nenner == INT_MIN) return Fehlschlag(FehlerArt::Ueberlauf);
-        r.Zaehler = -r.Zaehler;
-        r.Nenner = -r.Nenner;
-    }
-    return r;
-}
-
-// p1*p2 (+ or -) p3*p4, every step checked.
-bool Kreuzterm(std::int32_t p1, std::int32_t p2, std::int32_t p3, std::int32_t p4, bool plus, std::int32_t& r) {
-    std::int32_t l, rr;
-    if (!MalGeprueft(p1, p2, l) || !MalGeprueft(p3, p4, rr)) return false;
-    return plus ? PlusGeprueft(l, rr, r) : MinusGeprueft(l, rr, r);
-}
+__int128 Mal(std::int32_t a, std::int32_t b) { return static_cast<__int128>(a) * b; }
 
 }  // namespace
 
@@ -78,38 +67,27 @@ Bruch Kuerzen(Bruch& b) {
         b.Zaehler = -b.Zaehler;
         b.Nenner = -b.Nenner;
     }
-    Bruch r;
-    if (!Teilen(b.Zaehler, b.Nenner, ggT(b.Zaehler, b.Nenner), r)) return Bruch{0, 0};
-    return r;
+    return Ergebnis(b.Zaehler, b.Nenner);
 }
 
+// The four operations form the exact result in 128 bits, reduce it and only then check that it
+// fits: an intermediate product never causes a report.
 Bruch BruchPlus(const Bruch& a, const Bruch& b) {
-    std::int32_t p, q;
-    if (!Kreuzterm(a.Nenner, b.Zaehler, a.Zaehler, b.Nenner, true, p) || !MalGeprueft(a.Nenner, b.Nenner, q))
-        return Fehlschlag(FehlerArt::Ueberlauf);
-    return Abschluss(p, q);
+    return Ergebnis(Mal(a.Nenner, b.Zaehler) + Mal(a.Zaehler, b.Nenner), Mal(a.Nenner, b.Nenner));
 }
 
 Bruch BruchMinus(const Bruch& a, const Bruch& b) {
-    std::int32_t p, q;
-    if (!Kreuzterm(a.Zaehler, b.Nenner, a.Nenner, b.Zaehler, false, p) || !MalGeprueft(a.Nenner, b.Nenner, q))
-        return Fehlschlag(FehlerArt::Ueberlauf);
-    return Abschluss(p, q);
+    return Ergebnis(Mal(a.Zaehler, b.Nenner) - Mal(a.Nenner, b.Zaehler), Mal(a.Nenner, b.Nenner));
 }
 
 Bruch BruchMal(const Bruch& a, const Bruch& b) {
-    std::int32_t p, q;
-    if (!MalGeprueft(a.Zaehler, b.Zaehler, p) || !MalGeprueft(a.Nenner, b.Nenner, q))
-        return Fehlschlag(FehlerArt::Ueberlauf);
-    return Abschluss(p, q);
+    return Ergebnis(Mal(a.Zaehler, b.Zaehler), Mal(a.Nenner, b.Nenner));
 }
 
 Bruch BruchDurch(const Bruch& a, const Bruch& b) {
-    std::int32_t p, q;
-    if (!MalGeprueft(a.Zaehler, b.Nenner, p) || !MalGeprueft(a.Nenner, b.Zaehler, q))
-        return Fehlschlag(FehlerArt::Ueberlauf);
+    const __int128 q = Mal(a.Nenner, b.Zaehler);
     if (q == 0) return Bruch{1, 0};
-    return Abschluss(p, q);
+    return Ergebnis(Mal(a.Zaehler, b.Nenner), q);
 }
 
 void FehlerVormerken(FehlerArt art) {

@@ -11,11 +11,16 @@ struct Bruch {
 
 // Greatest common divisor with the sign rules of the program (see Bruch.cpp).
 // With -2147483648 and a non-zero partner it shows the window "Fehler" and returns 0.
+// The fraction routines reduce in wide integers and never call it with such a value.
 std::int32_t ggT(std::int32_t a, std::int32_t b);
 
 // Reduces b; a negative denominator is first moved onto the numerator in the argument itself.
 Bruch Kuerzen(Bruch& b);
 
+// The four operations give the exact result, reduced, with the sign on the numerator. Only a
+// result that does not fit a 32-bit fraction is reported (overflow, once per computation) and
+// gives 0/0; an intermediate product never is. 0/0 results also from an indeterminate 0/0,
+// and an operand with denominator 0 carries 1/0 on (the operands are not tested).
 Bruch BruchPlus(const Bruch& a, const Bruch& b);
 Bruch BruchMinus(const Bruch& a, const Bruch& b);
 Bruch BruchMal(const Bruch& a, const Bruch& b);

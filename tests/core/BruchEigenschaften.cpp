@@ -1,5 +1,5 @@
 // Fraction arithmetic against 128-bit integers: results are reduced with a positive denominator,
-// and an overflow is reported exactly when one of the checked steps leaves the 32-bit range.
+// and an overflow is reported exactly when the exact reduced result leaves the 32-bit range.
 #include "Bruch.h"
 #include "KernRecorder.h"
 
@@ -38,42 +38,19 @@ rc::Gen<Bruch> gueltigerBruch() {
 
 enum class Op { Plus, Minus, Mal, Durch };
 
-// What the operation must give: the result, and whether a report is due.
+// What the operation must give: the exact reduced result, reported exactly when it does not fit
+// (intermediate products never matter).
 std::pair<Bruch, bool> modell(Op op, Bruch a, Bruch b) {
     i128 az = a.Zaehler, an = a.Nenner, bz = b.Zaehler, bn = b.Nenner;
-    std::vector<i128> schritte;
     i128 p = 0, q = 0;
     switch (op) {
-    case Op::Plus:
-        schritte = {an * bz, az * bn, an * bn};
-        p = an * bz + az * bn;
-        q = an * bn;
-        schritte.push_back(p);
-        break;
-    case Op::Minus:
-        schritte = {az * bn, an * bz, an * bn};
-        p = az * bn - an * bz;
-        q = an * bn;
-        schritte.push_back(p);
-        break;
-    case Op::Mal:
-        p = az * bz;
-        q = an * bn;
-        schritte = {p, q};
-        break;
-    case Op::Durch:
-        p = az * bn;
-        q = an * bz;
-        schritte = {p, q};
-        break;
+    case Op::Plus: p = an * bz + az * bn; q = an * bn; break;
+    case Op::Minus: p = az * bn - an * bz; q = an * bn; break;
+    case Op::Mal: p = az * bz; q = an * bn; break;
+    case Op::Durch: p = az * bn; q = an * bz; break;
     }
-    for (i128 s : schritte)
-        if (!passt(s)) return {{0, 0}, true};
     if (op == Op::Durch && q == 0) return {{1, 0}, false};
-    // ggT cannot take -2147483648 with a non-zero partner: the program reports that.
-    if (p != 0 && q != 0 && (p == INT32_MIN || q == INT32_MIN)) return {{0, 0}, true};
     i128 g = gcd128(p, q);
-    if (p == 0) g = q;
     i128 pp = p / g, qq = q / g;
     if (qq < 0) {
         pp = -pp;

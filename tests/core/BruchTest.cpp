@@ -43,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"null durch null", BruchDurch, {0, 1}, {0, 1}, {1, 0}, false},
                       Fall{"nenner 2^32", BruchMal, {1, 65536}, {1, 65536}, {0, 0}, true},
                       Fall{"klein mal gross", BruchMal, {65536, 1}, {1, 65536}, {1, 1}, false},
+                      Fall{"summe passt, produkte nicht", BruchPlus, {1, 65536}, {1, 65536}, {1, 32768}, false},
+                      Fall{"gekuerzt passend", BruchMal, {INT_MAX, 65536}, {65536, INT_MAX}, {1, 1}, false},
+                      Fall{"kleinste zahl bleibt", BruchMinus, {INT_MIN + 1, 1}, {1, 1}, {INT_MIN, 1}, false},
+                      Fall{"kleinste zahl halbiert", BruchDurch, {INT_MIN, 1}, {2, 1}, {-1073741824, 1}, false},
+                      Fall{"nenner 2^31", BruchDurch, {1, 1}, {INT_MIN, 1}, {0, 0}, true},
                       Fall{"ungueltig plus", BruchPlus, {1, 0}, {1, 2}, {1, 0}, false},
                       Fall{"null mal ungueltig", BruchMal, {0, 1}, {1, 0}, {0, 0}, true},
                       Fall{"durch ungueltig", BruchDurch, {3, 4}, {1, 0}, {0, 1}, false},
@@ -114,13 +119,14 @@ TEST(Kuerzen, NegatingTheSmallestIntegerIsReportedNotWrapped) {
     EXPECT_EQ(rec.meldungen.size(), 2u);
 }
 
-TEST(Kuerzen, FailedGgTIsADivisionByZero) {
+TEST(Kuerzen, TheSmallestIntegerIsReducedLikeAnyOther) {
     KernRecorder rec;
     Bruch b{INT_MIN, 3};
-    EXPECT_EQ(Kuerzen(b), (Bruch{0, 0}));
-    EXPECT_EQ(rec.fehlerFenster, 1);
-    ASSERT_EQ(rec.meldungen.size(), 1u);
-    EXPECT_EQ(rec.meldungen[0], Division);
+    EXPECT_EQ(Kuerzen(b), (Bruch{INT_MIN, 3}));
+    Bruch c{INT_MIN, 6};
+    EXPECT_EQ(Kuerzen(c), (Bruch{-1073741824, 3}));
+    EXPECT_EQ(rec.fehlerFenster, 0);
+    EXPECT_TRUE(rec.meldungen.empty());
 }
 
 TEST(Rechnen, NegativeDivisorWithSmallestNumeratorIsReported) {

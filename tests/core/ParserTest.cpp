@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"-6/8", {-3, 4}, Bericht::Keiner}, Fall{"0/5", {0, 1}, Bericht::Keiner}, Fall{"5/0", {1, 0}, Bericht::Keiner},
         Fall{"-5/0", {1, 0}, Bericht::Keiner}, Fall{"0/0", abgelehnt, Bericht::Keiner}, Fall{"-00/0", abgelehnt, Bericht::Keiner},
         Fall{"3000000000/3", abgelehnt, Bericht::Ueberlauf}, Fall{"5/3000000000", abgelehnt, Bericht::Ueberlauf},
-        Fall{"-2147483648/3", abgelehnt, Bericht::Division}, Fall{"-214748364.8", abgelehnt, Bericht::Division},
+        Fall{"-2147483648/3", {INT32_MIN, 3}, Bericht::Keiner}, Fall{"-214748364.8", {-1073741824, 5}, Bericht::Keiner},
         Fall{"+", abgelehnt, Bericht::Keiner}, Fall{"-", abgelehnt, Bericht::Keiner}, Fall{".5", abgelehnt, Bericht::Keiner},
         Fall{"-.5", abgelehnt, Bericht::Keiner}, Fall{"5.", abgelehnt, Bericht::Keiner}, Fall{"5,", abgelehnt, Bericht::Keiner},
         Fall{"5/", abgelehnt, Bericht::Keiner}, Fall{"5/-2", abgelehnt, Bericht::Keiner}, Fall{"5/ 2", abgelehnt, Bericht::Keiner},

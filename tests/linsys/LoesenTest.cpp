@@ -269,8 +269,6 @@ TEST_F(Loesen, OverflowInTheEliminationShowsOneMessageAndNoResult) {
           {"6", "3", "6", "0", "8", "3", "7"},
           {"7", "8", "3", "5", "3", "3", "7"}},
          "         Zahlen zu gross (>2147483648)"},
-        // -2147483648 cannot be reduced: the core reports that as a failed division.
-        {{{"-2147483648", "1", "1"}, {"1", "1", "1"}}, "      Division durch Null"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeilen.size());

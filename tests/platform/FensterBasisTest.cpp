@@ -38,9 +38,7 @@ TEST_F(Plattform, ArithmeticErrorShowsOneBoxWithItsTextsAndButtons) {
 }
 
 TEST_F(Plattform, FailedGgTShowsTheErrorWindowWithoutWaitingAndBeepsOnce) {
-    nutzer.meldung(Antwort::Abbrechen, "      Division durch Null");
-    Bruch b{INT32_MIN, 3};
-    Kuerzen(b);
+    EXPECT_EQ(ggT(INT32_MIN, 3), 0);
     Fehler* f = Fenster::vorhanden<Fehler>();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());

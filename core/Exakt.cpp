@@ -1,0 +1,73 @@
+#include "Exakt.h"
+
+#include <climits>
+
+Exakt Ex(const Bruch& b) {
+    Exakt q(b.Zaehler, b.Nenner);
+    q.canonicalize();
+    return q;
+}
+
+ExPunkt Ex(const Punkt& p) { return ExPunkt{Ex(p.x1), Ex(p.x2), Ex(p.x3)}; }
+
+bool Passt(const Exakt& q) {
+    // A canonical mpq has a positive denominator; fits_sint_p is the range of a C long, so the
+    // 32-bit bounds are tested by comparison.
+    const mpz_class& z = q.get_num();
+    const mpz_class& n = q.get_den();
+    return z >= INT32_MIN && z <= INT32_MAX && n <= INT32_MAX;
+}
+
+bool Passt(const ExPunkt& p) { return Passt(p.x1) && Passt(p.x2) && Passt(p.x3); }
+
+bool AlsBruch(const Exakt& q, Bruch& r) {
+    if (!Passt(q)) {
+        Melde(FehlerArt::Ueberlauf);
+        r = Bruch{0, 0};
+        return false;
+    }
+    r = Bruch{static_cast<std::int32_t>(q.get_num().get_si()), static_cast<std::int32_t>(q.get_den().get_si())};
+    return true;
+}
+
+bool AlsPunkt(const ExPunkt& q, Punkt& r) {
+    if (!Passt(q)) {
+        Melde(FehlerArt::Ueberlauf);
+        r.x1 = r.x2 = r.x3 = Bruch{0, 0};
+        return false;
+    }
+    AlsBruch(q.x1, r.x1);
+    AlsBruch(q.x2, r.x2);
+    AlsBruch(q.x3, r.x3);
+    return true;
+}
+
+bool OperandenGueltig(std::initializer_list<Bruch> werte) {
+    for (const Bruch& b : werte) {
+        if (b.Nenner == 0) {
+            Melde(b.Zaehler == 0 ? FehlerArt::Ueberlauf : FehlerArt::DivisionDurchNull);
+            return false;
+        }
+    }
+    return true;
+}
+
+ExVektor ExVektorPQ(const ExPunkt& P, const ExPunkt& Q) { return {Q.x1 - P.x1, Q.x2 - P.x2, Q.x3 - P.x3}; }
+
+ExPunkt ExPlus(const ExPunkt& a, const ExVektor& b) { return {a.x1 + b.x1, a.x2 + b.x2, a.x3 + b.x3}; }
+
+ExVektor ExMal(const Exakt& k, const ExVektor& v) { return {k * v.x1, k * v.x2, k * v.x3}; }
+
+Exakt ExSkalarprodukt(const ExVektor& a, const ExVektor& b) { return a.x1 * b.x1 + a.x2 * b.x2 + a.x3 * b.x3; }
+
+ExVektor ExKreuzprodukt(const ExVektor& a, const ExVektor& b) {
+    return {a.x2 * b.x3 - a.x3 * b.x2, a.x3 * b.x1 - a.x1 * b.x3, a.x1 * b.x2 - a.x2 * b.x1};
+}
+
+Exakt ExSpatprodukt(const ExVektor& a, const ExVektor& b, const ExVektor& c) {
+    return ExSkalarprodukt(ExKreuzprodukt(a, b), c);
+}
+
+bool IstNull(const ExVektor& v) { return sgn(v.x1) == 0 && sgn(v.x2) == 0 && sgn(v.x3) == 0; }
+
+bool operator==(const ExPunkt& a, const ExPunkt& b) { return a.x1 == b.x1 && a.x2 == b.x2 && a.x3 == b.x3; }
