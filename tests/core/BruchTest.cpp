@@ -1,4 +1,5 @@
 #include "Bruch.h"
+#include "Exakt.h"
 #include "KernRecorder.h"
 
 #include <climits>
@@ -145,3 +146,46 @@ TEST(BruchText, NumeratorAloneForWholeNumbers) {
 }
 
 }  // namespace
+
+// Converting an exact result back: only what does not fit a reduced 32-bit fraction is reported.
+TEST(AlsBruch, ReportsExactlyTheValuesThatDoNotFit) {
+    struct Fall {
+        const char* text;  // a value GMP reads
+        Bruch erwartet;
+        bool passt;
+    };
+    const Fall faelle[] = {
+        {"0", {0, 1}, true},
+        {"-2147483648", {INT_MIN, 1}, true},
+        {"2147483647/2147483646", {INT_MAX, INT_MAX - 1}, true},
+        {"-1/2147483647", {-1, INT_MAX}, true},
+        {"4294967296/8589934592", {1, 2}, true},  // reduced before the check
+        {"2147483648", {0, 0}, false},
+        {"-2147483649", {0, 0}, false},
+        {"1/2147483648", {0, 0}, false},
+        {"-1/2147483648", {0, 0}, false},
+    };
+    for (const Fall& f : faelle) {
+        KernRecorder rec;
+        Exakt q(f.text);
+        q.canonicalize();
+        Bruch r{7, 7};
+        EXPECT_EQ(AlsBruch(q, r), f.passt) << f.text;
+        EXPECT_EQ(r, f.erwartet) << f.text;
+        EXPECT_EQ(rec.meldungen.size(), f.passt ? 0u : 1u) << f.text;
+    }
+}
+
+TEST(AlsBruch, APointIsStoredWholeOrNotAtAll) {
+    KernRecorder rec;
+    Punkt p{{1, 1}, {2, 1}, {3, 1}, "P"};
+    ExPunkt q{Exakt(1, 2), Exakt("4294967296"), Exakt(5)};
+    EXPECT_FALSE(AlsPunkt(q, p));
+    EXPECT_EQ(p.x1, (Bruch{0, 0}));
+    EXPECT_EQ(p.x3, (Bruch{0, 0}));
+    EXPECT_EQ(p.Name, "P");
+    EXPECT_EQ(rec.meldungen.size(), 1u);
+    // A second failure in the same computation shows nothing more.
+    EXPECT_FALSE(AlsPunkt(q, p));
+    EXPECT_EQ(rec.meldungen.size(), 1u);
+}
