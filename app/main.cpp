@@ -4,6 +4,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    SchreibgrenzeAlsFehler();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kalo");
     SchriftLaden();

@@ -1,11 +1,12 @@
 #include "Bildfeld.h"
+#include "Dateischreiben.h"
 #include "Runden.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
-#include <QSaveFile>
+#include <QBuffer>
 
 QRgb WindowsFarbe(std::uint32_t farbe) {
     if (farbe & 0x80000000u) {
@@ -58,13 +59,10 @@ void Bildfeld::Text(const QString& text, double xTwips, double yTwips) {
 void Bildfeld::Loeschen(std::uint32_t farbe) { bild_.fill(WindowsFarbe(farbe)); }
 
 bool Bildfeld::Speichern(const QString& pfad) const {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return false;
-    if (!bild_.save(&datei, "BMP")) {
-        datei.cancelWriting();
-        return false;
-    }
-    return datei.commit();
+    QByteArray bmp;
+    QBuffer puffer(&bmp);
+    puffer.open(QIODevice::WriteOnly);
+    return bild_.save(&puffer, "BMP") && DateiSchreiben(pfad, bmp);
 }
 
 bool Bildfeld::Laden(const QString& pfad) {

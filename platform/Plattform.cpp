@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStandardPaths>
+#include <csignal>
 
 namespace {
 QString& ordnerVorgabe() {
@@ -30,6 +31,8 @@ void SchriftLaden() {
         QApplication::setFont(f);
     }
 }
+
+void SchreibgrenzeAlsFehler() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void KernAnbinden() {
     Hooks().rechenfehlerMelden = [](const std::string& text, const std::string& titel) {

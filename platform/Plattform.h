@@ -6,6 +6,10 @@
 // Loads the bundled font and makes it the application's font.
 void SchriftLaden();
 
+// A write beyond the file-size limit fails like any other write instead of ending the program
+// (SIGXFSZ ignored); called first thing by the program and by the tests.
+void SchreibgrenzeAlsFehler();
+
 // Connects the core's error report and its windows to the user's side.
 void KernAnbinden();
 

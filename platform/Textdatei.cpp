@@ -1,7 +1,8 @@
 #include "Textdatei.h"
 
+#include "Dateischreiben.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <array>
 
 namespace {
@@ -66,16 +67,10 @@ std::optional<QStringList> TextdateiLesen(const QString& pfad, Kodierung k) {
 }
 
 bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen, Kodierung k) {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return false;
     QByteArray inhalt;
     for (const QString& z : zeilen) {
         inhalt += k == Kodierung::Utf8 ? z.toUtf8() : NachWindows1252(z);
         inhalt += "\r\n";
     }
-    if (f.write(inhalt) != inhalt.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return DateiSchreiben(pfad, inhalt);
 }

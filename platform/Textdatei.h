@@ -24,6 +24,6 @@ QStringList TextZeilen(const QByteArray& inhalt, Kodierung k);
 // The lines of a text file (as TextZeilen); nothing when it cannot be read.
 std::optional<QStringList> TextdateiLesen(const QString& pfad, Kodierung k);
 
-// Writes the lines, each ended by CR LF, through a temporary file that replaces the target only
-// when everything was written: false when writing failed, and then the old file is as it was.
+// Writes the lines, each ended by CR LF, whole or not at all (DateiSchreiben): false when writing
+// failed, and then the old file is as it was.
 bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen, Kodierung k);

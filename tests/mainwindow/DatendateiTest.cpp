@@ -5,6 +5,7 @@
 #include "Pfadspeicher.h"
 #include "Textdatei.h"
 #include "VollerBestand.h"
+#include "VollerOrdner.h"
 #include "Zustand.h"
 
 #include "Fenster.h"
@@ -428,6 +429,25 @@ TEST_F(DatendateiTest, FailedWriteWarnsAndKeepsTheStateAsItWas) {
     EXPECT_EQ(M().Rechenfehler, 2);
     EXPECT_EQ(M().Geaendert, 1);
     EXPECT_EQ(M().Dateiname, "alt.dat");
+    EXPECT_EQ(Lesen(pathScr()), "/alt\r\nalt.dat\r\n");
+}
+
+TEST_F(DatendateiTest, SaveOverAFileOnAFullDiskWarnsAndKeepsFileStateAndPathMemory) {
+    VollerOrdner voll;
+    if (!voll.grund().isEmpty()) GTEST_SKIP() << voll.grund().toStdString();
+    Schreiben(pathScr(), "/alt\r\nalt.dat\r\n");
+    M() = std::move(*HandBestand());  // a small file, well below any write buffer
+    M().Geaendert = 1;
+    const QString ziel = voll.pfad() + "/da.dat";
+    const QByteArray alt = AlsDatei(HandDatei);
+    Schreiben(ziel, alt);
+    voll.fuellen();
+    nutzer.meldung(Antwort::Ja, ziel + " schon vorhanden; überschreiben ?", QString("Warnung"));
+    nutzer.meldung(Antwort::OK, QString("Die Datei konnte nicht gespeichert werden."), QString("Warnung"));
+    EXPECT_FALSE(Speichern(ziel));
+    EXPECT_EQ(Lesen(ziel), alt);
+    EXPECT_EQ(M().Rechenfehler, 2);
+    EXPECT_EQ(M().Geaendert, 1);
     EXPECT_EQ(Lesen(pathScr()), "/alt\r\nalt.dat\r\n");
 }
 

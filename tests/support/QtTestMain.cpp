@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    SchreibgrenzeAlsFehler();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SchriftLaden();
