@@ -6,6 +6,11 @@
 // Loads the bundled font and makes it the application's font.
 void SchriftLaden();
 
+// Installs Qt's own German texts (file dialogs, standard buttons, the context menu of a text box)
+// whatever the system's language. Returns false when Qt's German translation is not installed; the
+// standard dialogs then stay in Qt's English.
+bool QtDeutschLaden();
+
 // Connects the core's error report and its windows to the user's side.
 void KernAnbinden();
 
