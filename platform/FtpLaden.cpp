@@ -2,9 +2,8 @@
 #include "Plattform.h"
 
 #include <QFileInfo>
-#include <QSettings>
-
 #include <QSaveFile>
+#include <QSettings>
 #include <QUrl>
 
 #include <curl/curl.h>
