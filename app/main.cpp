@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kalo");
     SchriftLaden();
+    QtDeutschLaden();
     KernAnbinden();
     Menue& menue = Menue::starten();
     menue.show();

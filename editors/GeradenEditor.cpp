@@ -23,8 +23,7 @@ geBearbeiten::geBearbeiten() : Fenster("geBearbeiten", "Geraden bearbeiten", 876
     Command3 = knopf("Ändern", 3840, Zeile[1], 1200, 375);
     Command4 = knopf("Löschen", 3840, Zeile[2], 1200, 375);
     Label4 = beschriftung("", 3840, 3645, 2640, 300);
-    Label5 = beschriftung("Koordinaten-     Achsen  :", 6780, 1740, 1500, 480);
-    Label5->setWordWrap(true);
+    Label5 = beschriftung("Koordinaten-     Achsen  :", 6600, 1845, 1860, 300);
     Command6 = knopf("x1", 6840, Zeile[0], 900, 375);
     Command7 = knopf("x2", 6840, Zeile[1], 900, 375);
     Command8 = knopf("x3", 6840, Zeile[2], 900, 375);

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <csignal>
 
 namespace {
@@ -33,6 +35,21 @@ void SchriftLaden() {
 }
 
 void SchreibgrenzeAlsFehler() { std::signal(SIGXFSZ, SIG_IGN); }
+
+bool QtDeutschLaden() {
+    // One translator for the whole run; loading again (each test program's start) replaces nothing.
+    static QTranslator* qtbase = nullptr;
+    if (qtbase) return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    qtbase = t;
+    return true;
+}
 
 void KernAnbinden() {
     Hooks().rechenfehlerMelden = [](const std::string& text, const std::string& titel) {

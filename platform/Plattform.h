@@ -10,6 +10,11 @@ void SchriftLaden();
 // (SIGXFSZ ignored); called first thing by the program and by the tests.
 void SchreibgrenzeAlsFehler();
 
+// Installs Qt's own German texts (file dialogs, standard buttons, the context menu of a text box)
+// whatever the system's language. Returns false when Qt's German translation is not installed; the
+// standard dialogs then stay in Qt's English.
+bool QtDeutschLaden();
+
 // Connects the core's error report and its windows to the user's side.
 void KernAnbinden();
 

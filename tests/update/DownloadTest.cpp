@@ -24,7 +24,23 @@ protected:
     }
     void TearDown() override {
         setzeFtpZugang(std::nullopt);
+        setzeFtpGrenzen(std::nullopt);
         Hauptfensterfixture::TearDown();
+    }
+
+    // Writes "update.ini" into the program folder (no lines: no file) and lets it name the server.
+    void einstellungen(const QStringList& zeilen) {
+        setzeFtpZugang(std::nullopt);
+        const QString ini = ordner.filePath(FtpEinstellungsdatei);
+        QFile::remove(ini);
+        if (zeilen.isEmpty()) return;
+        QFile datei(ini);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(zeilen.join("\r\n").toUtf8());
+    }
+    QStringList einstellungenFuer(const FtpServer& s) const {
+        return {"[FTP]", "Server=127.0.0.1", "Port=" + QString::number(s.zugang().port), "Benutzer=" + FtpServer::Benutzer,
+                "Passwort=" + FtpServer::Passwort};
     }
 
     internet& oeffnen() {
@@ -93,6 +109,18 @@ TEST_F(Download, DownloadSavesTheArchiveWithProgressAndShowsWhereItIs) {
     EXPECT_EQ(w.Label6->text(), "Der download war erfolgreich nach  :  " + zielpfad());
 }
 
+// A school points the program at its own server through "update.ini" in the program folder.
+TEST_F(Download, TheSettingsFileInTheProgramFolderNamesTheServer) {
+    const QByteArray inhalt = server.anbieten("zerar.zip", 320 * 1024 + 5);
+    einstellungen(einstellungenFuer(server));
+    internet& w = oeffnen();
+    nutzer.datei(zielpfad());
+    w.Command1->click();
+    EXPECT_EQ(Inhalt(zielpfad()), inhalt);
+    EXPECT_EQ(w.Label6->text(), "Der download war erfolgreich nach  :  " + zielpfad());
+    EXPECT_EQ(Fenster::vorhanden<fehlerdown>(), nullptr);
+}
+
 TEST_F(Download, AnotherNameIsSavedAsChosenAndTheFolderShownIsItsFolder) {
     const QByteArray inhalt = server.anbieten("zerar.zip", 2000);
     QDir(ziel.path()).mkdir("a");
@@ -143,11 +171,13 @@ TEST_F(Download, DialogStartsInTheRememberedFolderAndCancelEndsQuietly) {
     }
 }
 
-// No server, wrong login, no archive: the failure window, nothing saved, an earlier file kept.
+// No server, wrong login, no archive, no usable settings file, a broken or hostile server: the
+// failure window, nothing saved, an earlier file kept.
 TEST_F(Download, FailuresShowTheFailureWindowAndLeaveNoFile) {
     struct Fall {
         const char* was;
-        FtpZugang zugang;
+        std::optional<FtpZugang> zugang;  // none: the settings file below names the server
+        QStringList einstellungen;
         bool dialog;        // the connection worked, so the user picked a file
         bool schliessfeld;  // the failure window is left by its close box instead of "OK"
     };
@@ -155,10 +185,27 @@ TEST_F(Download, FailuresShowTheFailureWindowAndLeaveNoFile) {
     falschesKennwort.passwort = "falsch";
     FtpZugang keinServer = server.zugang();
     keinServer.port = FtpServer::freierPort();
+    const QString port = "Port=" + QString::number(server.zugang().port);
+    // Small limits, so that the hostile servers are caught at once.
+    setzeFtpGrenzen(FtpGrenzen{4096, 1024, 1});
+    FtpServer luegner(FtpVerhalten{1000, 0});
+    luegner.anbieten("zerar.zip", 3000);
+    FtpServer ohneGroesse(FtpVerhalten{FtpVerhalten::KeineGroesse, 0});
+    ohneGroesse.anbieten("zerar.zip", 5000);
+    FtpServer tropfen(FtpVerhalten{FtpVerhalten::WahreGroesse, 100});
+    tropfen.anbieten("zerar.zip", 4000);
     const std::vector<Fall> faelle = {
-        {"falsches Kennwort", falschesKennwort, false, false},
-        {"Archiv fehlt auf dem Server", server.zugang(), true, false},
-        {"kein Server am Port", keinServer, false, true},
+        {"falsches Kennwort", falschesKennwort, {}, false, false},
+        {"Archiv fehlt auf dem Server", server.zugang(), {}, true, false},
+        {"kein Server am Port", keinServer, {}, false, true},
+        {"ohne update.ini: der Platzhalter des Herausgebers", std::nullopt, {}, false, false},
+        {"update.ini ohne Server", std::nullopt, {"[FTP]", port}, false, false},
+        {"update.ini mit leerem Server", std::nullopt, {"[FTP]", "Server=", port}, false, false},
+        {"update.ini mit falschem Port", std::nullopt, {"[FTP]", "Server=127.0.0.1", "Port=x21"}, false, true},
+        {"update.ini mit Port außerhalb", std::nullopt, {"[FTP]", "Server=127.0.0.1", "Port=99999"}, false, false},
+        {"sendet mehr als angekündigt", luegner.zugang(), {}, true, false},
+        {"ohne Größe über der Grenze", ohneGroesse.zugang(), {}, true, false},
+        {"tropft", tropfen.zugang(), {}, true, false},
     };
     {
         QFile alt(zielpfad());
@@ -167,7 +214,8 @@ TEST_F(Download, FailuresShowTheFailureWindowAndLeaveNoFile) {
     }
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        setzeFtpZugang(f.zugang);
+        einstellungen(f.einstellungen);
+        if (f.zugang) setzeFtpZugang(*f.zugang);
         nutzer.dialoge.clear();
         internet& w = oeffnen();
         if (f.dialog) nutzer.datei(zielpfad());

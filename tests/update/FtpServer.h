@@ -1,6 +1,7 @@
 // A real FTP server on 127.0.0.1 for the download tests (Debian's pyftpdlib), serving one folder
-// to one user. It takes a free port itself and tells it on its first output line; it is stopped
-// by its own process when the object goes.
+// to one user, well-behaved or in one of the ways a broken or hostile server misbehaves. It takes
+// a free port itself and tells it on its first output line; it is stopped by its own process when
+// the object goes.
 #pragma once
 
 #include "FtpLaden.h"
@@ -18,28 +19,52 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+// How a test server answers SIZE, and how fast it sends.
+struct FtpVerhalten {
+    static constexpr qint64 WahreGroesse = -1, KeineGroesse = -2;
+    qint64 angekuendigt = WahreGroesse;  // or this size for every file
+    int bytesProSekunde = 0;             // 0: as fast as it can
+};
+
 class FtpServer {
 public:
     static inline const QString Benutzer = QStringLiteral("k1234567");
     static inline const QString Passwort = QStringLiteral("geheim123");
 
-    FtpServer() {
+    using Verhalten = FtpVerhalten;
+
+    explicit FtpServer(Verhalten v = {}) {
         static const char* skript = R"(
 import sys
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
+benutzer, passwort, ordner = sys.argv[1:4]
+groesse, rate = int(sys.argv[4]), int(sys.argv[5])
+class Handler(FTPHandler):
+    def ftp_SIZE(self, path):
+        if groesse == -1:
+            return FTPHandler.ftp_SIZE(self, path)
+        if groesse == -2:
+            self.respond("550 SIZE not allowed.")
+        else:
+            self.respond("213 %d" % groesse)
+if rate > 0:
+    class Tropfen(ThrottledDTPHandler):
+        write_limit = rate
+    Handler.dtp_handler = Tropfen
 a = DummyAuthorizer()
-a.add_user(sys.argv[1], sys.argv[2], sys.argv[3], perm="elr")
-FTPHandler.authorizer = a
-FTPHandler.auth_failed_timeout = 0
-s = FTPServer(("127.0.0.1", 0), FTPHandler)
+a.add_user(benutzer, passwort, ordner, perm="elr")
+Handler.authorizer = a
+Handler.auth_failed_timeout = 0
+s = FTPServer(("127.0.0.1", 0), Handler)
 print(s.socket.getsockname()[1], flush=True)
 s.serve_forever()
 )";
         prozess_.setProcessChannelMode(QProcess::SeparateChannels);
         prozess_.setStandardErrorFile(QProcess::nullDevice());
-        prozess_.start("/usr/bin/python3", {"-c", skript, Benutzer, Passwort, ordner_.path()});
+        prozess_.start("/usr/bin/python3", {"-c", skript, Benutzer, Passwort, ordner_.path(),
+                                            QString::number(v.angekuendigt), QString::number(v.bytesProSekunde)});
         if (!prozess_.waitForStarted(5000) || !prozess_.waitForReadyRead(5000)) {
             ADD_FAILURE() << "FTP-Server startet nicht";
             return;
