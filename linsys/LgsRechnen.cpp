@@ -27,9 +27,9 @@ bool Null(const Exakt& x) { return sgn(x) == 0; }
 // 0/0 left in the state counts as zero, as it does in every zero test of the elimination.
 void Setzen(Exakt& ziel, const Bruch& b) {
     if (Gueltig(b)) {
-        mpq_set_si(ziel.get_mpq_t(), b.Zaehler, 1);
-        mpq_set_den(ziel.get_mpq_t(), mpz_class(b.Nenner).get_mpz_t());
-        ziel.canonicalize();
+        mpz_set_si(ziel.get_num_mpz_t(), b.Zaehler);
+        mpz_set_si(ziel.get_den_mpz_t(), b.Nenner);
+        if (b.Nenner != 1) ziel.canonicalize();
     } else {
         ziel = 0;
     }

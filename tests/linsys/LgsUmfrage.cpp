@@ -25,8 +25,10 @@ struct Zaehler : Benutzer {
     void modalZeigen(QWidget* fenster) override { fenster->show(); }
 };
 
-// Integers from -10 to 10, halves, thirds, quarters and fifths in the same range.
-std::pair<int, int> Zahl(std::mt19937& zufall) {
+// Integers from -10 to 10, halves, thirds, quarters and fifths in the same range; or only the
+// integers from -9 to 9.
+std::pair<int, int> Zahl(std::mt19937& zufall, bool ganz) {
+    if (ganz) return {std::uniform_int_distribution<int>(-9, 9)(zufall), 1};
     const int nenner = std::uniform_int_distribution<int>(1, 5)(zufall);
     int zaehler = std::uniform_int_distribution<int>(-10 * nenner, 10 * nenner)(zufall);
     const int g = std::gcd(zaehler, nenner);
@@ -40,7 +42,10 @@ TEST_F(LgsUmfrage, DISABLED_ReportsOfRandomSystems) {
     setzeBenutzer(&zaehler);
     std::mt19937 zufall(4711);
     LGSn& w = oeffnen();
-    for (int groesse : {5, 6, 0}) {
+    // Size 0: sizes from 1 to 6 mixed; -6: 6 x 6 with integer coefficients only.
+    for (int wahl : {5, 6, 0, -6}) {
+        const bool ganz = wahl < 0;
+        const int groesse = ganz ? -wahl : wahl;
         int loesenBerichte = 0, loesenPasstNicht = 0, inverseBerichte = 0, inversePasstNicht = 0;
         for (int fall = 0; fall < 1000; ++fall) {
             const int n = groesse != 0 ? groesse : std::uniform_int_distribution<int>(1, 6)(zufall);
@@ -49,7 +54,7 @@ TEST_F(LgsUmfrage, DISABLED_ReportsOfRandomSystems) {
             std::vector<Genau> b;
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j <= n; ++j) {
-                    const auto [z, q] = Zahl(zufall);
+                    const auto [z, q] = Zahl(zufall, ganz);
                     zeilen[i].push_back(q == 1 ? std::to_string(z) : std::to_string(z) + "/" + std::to_string(q));
                     (j < n ? a[i].emplace_back(z, q) : b.emplace_back(z, q));
                 }
@@ -71,7 +76,8 @@ TEST_F(LgsUmfrage, DISABLED_ReportsOfRandomSystems) {
             if (auto* z = Fenster::vorhanden<invzeig>()) z->Command1->click();
             w.Command3->click();
         }
-        const std::string name = groesse != 0 ? std::to_string(groesse) + " x " + std::to_string(groesse) : "1 .. 6 gemischt";
+        std::string name = groesse != 0 ? std::to_string(groesse) + " x " + std::to_string(groesse) : "1 .. 6 gemischt";
+        if (ganz) name += ", ganze Zahlen -9 .. 9";
         std::cout << "Umfrage " << name << ": Lösen meldet " << loesenBerichte << " von 1000 (Ergebnis passt nicht: "
                   << loesenPasstNicht << "), Inverse meldet " << inverseBerichte << " von 1000 (passt nicht: "
                   << inversePasstNicht << ")\n";
