@@ -103,7 +103,7 @@ void LGSn::loesen() {
             Lgs().LgsMatrix = g.system.a;
             const LgsErgebnis e = LgsLoesen(g.system, n);
             if (M().Rechenfehler == 1) {
-                // The values are spoilt: no verdict, nothing stored, no window.
+                // A value of the solution does not fit a fraction: no verdict, nothing stored, no window.
                 Label[39]->setText(QString());
             } else {
                 LoesungUebernehmen(e, n);
@@ -132,8 +132,8 @@ void LGSn::inverseAnzeigen() {
     Label[38]->setText(QString());
     LgsQuadrat inverse = Lgs().LgsInverse;
     const InversArt art = Inversberechnen(Lgs().LgsMatrix, n, inverse);
-    if (M().Rechenfehler == 1) {
-        // The inverse may well exist; the numbers only grew too large. Nothing is claimed or kept.
+    if (art == InversArt::ZuGross) {
+        // The inverse exists, but an entry does not fit a fraction. Nothing is claimed or kept.
         M().Rechenfehler = 0;
         return;
     }

@@ -1,34 +1,68 @@
 #include "LgsRechnen.h"
 
+#include "Exakt.h"
 #include "Parser.h"
 #include "Runden.h"
 
-#include <climits>
-#include <utility>
-
 namespace {
 
-bool Null(const Bruch& x) { return x.Zaehler == 0; }
+// The working matrix and right-hand sides of one elimination, indices 1 to 6 as in the shared
+// state; the right-hand sides form columns so that the inverse runs all unit vectors at once.
+using ExQuadrat = Feld<Feld<Exakt, 1, LgsMax>, 1, LgsMax>;
 
-// -x on the numerator alone; -2147483648 has no partner and is an overflow.
-Bruch Negiert(const Bruch& x) {
-    if (x.Zaehler == INT_MIN) {
-        Melde(FehlerArt::Ueberlauf);
-        return Bruch{0, 0};
+// The working data of the elimination. It is kept from run to run so that the digits the numbers
+// have grown to are reused instead of allocated afresh for every value and every product.
+struct Arbeit {
+    ExQuadrat m, b, x;
+    Exakt f, h1, h2;
+};
+Arbeit& Arbeitsdaten() {
+    thread_local Arbeit a;
+    return a;
+}
+
+bool Null(const Exakt& x) { return sgn(x) == 0; }
+
+// A stored fraction as an exact value. The grid check admits only valid fractions; an invalid
+// 0/0 left in the state counts as zero, as it does in every zero test of the elimination.
+void Setzen(Exakt& ziel, const Bruch& b) {
+    if (Gueltig(b)) {
+        mpz_set_si(ziel.get_num_mpz_t(), b.Zaehler);
+        mpz_set_si(ziel.get_den_mpz_t(), b.Nenner);
+        if (b.Nenner != 1) ziel.canonicalize();
+    } else {
+        ziel = 0;
     }
-    return Bruch{-x.Zaehler, x.Nenner};
 }
 
-// p*q + r*s and p*q - r*s in fractions.
-Bruch MalPlusMal(const Bruch& p, const Bruch& q, const Bruch& r, const Bruch& s) {
-    return BruchPlus(BruchMal(p, q), BruchMal(r, s));
-}
-Bruch MalMinusMal(const Bruch& p, const Bruch& q, const Bruch& r, const Bruch& s) {
-    return BruchMinus(BruchMal(p, q), BruchMal(r, s));
+bool Ganz(const Exakt& x) { return mpz_cmp_ui(x.get_den_mpz_t(), 1) == 0; }
+
+// ziel := p*q + r*s (plus) or p*q - r*s, through the two scratch values; ziel may be r. Integers,
+// the common case of an integer system, skip the general fraction steps and their reductions.
+void MalPlusMal(Exakt& ziel, const Exakt& p, const Exakt& q, const Exakt& r, const Exakt& s, bool plus, Arbeit& a) {
+    if (Ganz(p) && Ganz(q) && Ganz(r) && Ganz(s)) {
+        mpz_mul(a.h1.get_num_mpz_t(), p.get_num_mpz_t(), q.get_num_mpz_t());
+        mpz_mul(a.h2.get_num_mpz_t(), r.get_num_mpz_t(), s.get_num_mpz_t());
+        if (plus)
+            mpz_add(ziel.get_num_mpz_t(), a.h1.get_num_mpz_t(), a.h2.get_num_mpz_t());
+        else
+            mpz_sub(ziel.get_num_mpz_t(), a.h1.get_num_mpz_t(), a.h2.get_num_mpz_t());
+        mpz_set_ui(ziel.get_den_mpz_t(), 1);
+        return;
+    }
+    mpq_mul(a.h1.get_mpq_t(), p.get_mpq_t(), q.get_mpq_t());
+    mpq_mul(a.h2.get_mpq_t(), r.get_mpq_t(), s.get_mpq_t());
+    if (plus)
+        mpq_add(ziel.get_mpq_t(), a.h1.get_mpq_t(), a.h2.get_mpq_t());
+    else
+        mpq_sub(ziel.get_mpq_t(), a.h1.get_mpq_t(), a.h2.get_mpq_t());
 }
 
-// Division-free forward elimination into row echelon form; b goes along.
-void Vorwaerts(LgsQuadrat& m, LgsSpalte& b, int n) {
+// Division-free forward elimination of a.m into row echelon form; the first `spalten` columns of
+// a.b go along.
+void Vorwaerts(Arbeit& a, int n, int spalten) {
+    ExQuadrat& m = a.m;
+    ExQuadrat& b = a.b;
     for (int r = 1; r <= n; ++r) {
         int pivot = 0;
         for (int c = r; c <= n && pivot == 0; ++c) {
@@ -40,67 +74,89 @@ void Vorwaerts(LgsQuadrat& m, LgsSpalte& b, int n) {
             // Every later row with an entry in column c changes place with row r in turn.
             for (int k = r + 1; k <= LgsMax; ++k) {
                 if (Null(m[k][c])) continue;
-                for (int s = c; s <= n; ++s) std::swap(m[r][s], m[k][s]);
-                std::swap(b[r], b[k]);
+                for (int s = c; s <= n; ++s) swap(m[r][s], m[k][s]);
+                for (int s = 1; s <= spalten; ++s) swap(b[r][s], b[k][s]);
             }
             if (!Null(m[r][c])) pivot = c;
         }
         if (pivot == 0) continue;
         const int c = pivot;
+        const Exakt& p = m[r][c];
         // Row k := M(r, c) * row k - M(k, c) * row r.
         for (int k = r + 1; k <= n; ++k) {
-            const Bruch f = Negiert(m[k][c]);
-            b[k] = MalPlusMal(b[r], f, b[k], m[r][c]);
-            m[k][c].Zaehler = 0;
-            for (int s = c + 1; s <= n; ++s) m[k][s] = MalPlusMal(m[r][s], f, m[k][s], m[r][c]);
+            if (Null(m[k][c])) {
+                // f = 0: every entry of the row is only multiplied by the pivot.
+                for (int s = 1; s <= spalten; ++s) b[k][s] *= p;
+                for (int s = c + 1; s <= n; ++s) m[k][s] *= p;
+                continue;
+            }
+            mpq_neg(a.f.get_mpq_t(), m[k][c].get_mpq_t());
+            for (int s = 1; s <= spalten; ++s) MalPlusMal(b[k][s], b[r][s], a.f, b[k][s], p, true, a);
+            m[k][c] = 0;
+            for (int s = c + 1; s <= n; ++s) MalPlusMal(m[k][s], m[r][s], a.f, m[k][s], p, true, a);
         }
     }
 }
 
-bool DiagonaleVoll(const LgsQuadrat& m, int n) {
+bool DiagonaleVoll(const ExQuadrat& m, int n) {
     for (int i = 1; i <= n; ++i)
         if (Null(m[i][i])) return false;
     return true;
 }
 
-// Back substitution of an upper triangular system with a full diagonal.
-LgsSpalte Rueckwaerts(const LgsQuadrat& m, const LgsSpalte& b, int n) {
-    LgsSpalte x;
+// Back substitution of an upper triangular a.m with a full diagonal, for right-hand side column s
+// of a.b; the solution goes into column s of a.x.
+void Rueckwaerts(Arbeit& a, int n, int s) {
+    const ExQuadrat& m = a.m;
+    ExQuadrat& x = a.x;
     for (int i = n; i >= 1; --i) {
-        Bruch s = b[i];
-        for (int k = i + 1; k <= n; ++k) s = BruchMinus(s, BruchMal(m[i][k], x[k]));
-        x[i] = BruchDurch(s, m[i][i]);
+        Exakt& summe = a.h2;
+        summe = a.b[i][s];
+        for (int k = i + 1; k <= n; ++k) {
+            mpq_mul(a.h1.get_mpq_t(), m[i][k].get_mpq_t(), x[k][s].get_mpq_t());
+            summe -= a.h1;
+        }
+        mpq_div(x[i][s].get_mpq_t(), summe.get_mpq_t(), m[i][i].get_mpq_t());
     }
-    return x;
 }
 
-// Reduced row echelon form from the bottom up; false when a zero row has a right-hand side.
-bool Reduzieren(LgsQuadrat& m, LgsSpalte& b, int n) {
+// Reduced row echelon form of a.m and column 1 of a.b from the bottom up; false when a zero row
+// has a right-hand side.
+bool Reduzieren(Arbeit& a, int n) {
+    ExQuadrat& m = a.m;
+    ExQuadrat& b = a.b;
     for (int r = n; r >= 1; --r) {
         int c = 0;
         for (int j = 1; j <= n && c == 0; ++j)
             if (!Null(m[r][j])) c = j;
         if (c == 0) {
-            if (!Null(b[r])) return false;
+            if (!Null(b[r][1])) return false;
             continue;
         }
+        const Exakt& p = m[r][c];
         // Row k := M(k, c) * row r - M(r, c) * row k clears column c above the pivot.
         for (int k = 1; k < r; ++k) {
-            b[k] = MalMinusMal(b[r], m[k][c], b[k], m[r][c]);
+            const Exakt& q = m[k][c];
+            MalPlusMal(b[k][1], b[r][1], q, b[k][1], p, false, a);
             for (int s = 1; s <= n; ++s)
-                if (s != c) m[k][s] = MalMinusMal(m[r][s], m[k][c], m[k][s], m[r][c]);
-            m[k][c].Zaehler = 0;
+                if (s != c) MalPlusMal(m[k][s], m[r][s], q, m[k][s], p, false, a);
+            m[k][c] = 0;
         }
         for (int s = 1; s <= n; ++s)
-            if (s != c) m[r][s] = BruchDurch(m[r][s], m[r][c]);
-        b[r] = BruchDurch(b[r], m[r][c]);
-        m[r][c] = Bruch{1, 1};
+            if (s != c) m[r][s] /= p;
+        b[r][1] /= p;
+        m[r][c] = 1;
     }
     return true;
 }
 
+// The exact solution table: column 0 x0, column j the direction of a free x_j.
+using ExTabelle = Feld<Feld<Exakt, 0, LgsMax>, 1, LgsMax>;
+
 // The general solution read off the reduced form.
-void Allgemein(const LgsQuadrat& m, const LgsSpalte& b, int n, LgsErgebnis& e) {
+void Allgemein(const Arbeit& a, int n, LgsErgebnis& e, ExTabelle& t) {
+    const ExQuadrat& m = a.m;
+    const ExQuadrat& b = a.b;
     Feld<bool, 1, LgsMax> pivotSpalte;
     int rang = 0;
     for (int i = 1; i <= n; ++i)
@@ -112,24 +168,29 @@ void Allgemein(const LgsQuadrat& m, const LgsSpalte& b, int n, LgsErgebnis& e) {
             }
     e.art = LgsArt::Unendlich;
     e.anzahlFrei = n - rang;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 0; j <= n; ++j) e.tabelle[i][j] = Bruch{0, 1};
     for (int i = 1; i <= LgsMax; ++i) e.frei[i] = (i <= n && !pivotSpalte[i]) ? 1 : 0;
     // The t-th bound unknown takes row t of the reduced form.
     Feld<int, 1, LgsMax> zeileVon;
-    int t = 0;
+    int gebunden = 0;
     for (int i = 1; i <= n; ++i)
         if (e.frei[i] == 0) {
-            zeileVon[i] = ++t;
-            e.tabelle[i][0] = b[t];
+            zeileVon[i] = ++gebunden;
+            t[i][0] = b[gebunden][1];
         }
-    const Bruch minusEins{-1, 1};
     for (int i = 1; i <= n; ++i) {
         if (e.frei[i] == 0) continue;
-        e.tabelle[i][i] = Bruch{1, 1};
+        t[i][i] = 1;
         for (int k = 1; k < i; ++k)
-            if (e.frei[k] == 0) e.tabelle[k][i] = BruchMal(minusEins, m[zeileVon[k]][i]);
+            if (e.frei[k] == 0) t[k][i] = -m[zeileVon[k]][i];
     }
+}
+
+// Rows 1 to n, columns 0 to `bis` of t as fractions: all of them, or one report and false.
+bool TabelleAlsBrueche(const ExTabelle& t, int n, int bis, LgsErgebnis& e) {
+    for (int i = 1; i <= n; ++i)
+        for (int j = 0; j <= bis; ++j)
+            if (!AlsBruch(t[i][j], e.tabelle[i][j])) return false;
+    return true;
 }
 
 }  // namespace
@@ -186,19 +247,27 @@ int LgsArbeitsgroesse() {
 }
 
 LgsErgebnis LgsLoesen(LgsSystem s, int n) {
+    Arbeit& a = Arbeitsdaten();
+    for (int i = 1; i <= LgsMax; ++i) {
+        Setzen(a.b[i][1], s.b[i]);
+        for (int j = 1; j <= n; ++j) Setzen(a.m[i][j], s.a[i][j]);
+    }
     LgsErgebnis e;
-    Vorwaerts(s.a, s.b, n);
-    if (DiagonaleVoll(s.a, n)) {
-        const LgsSpalte x = Rueckwaerts(s.a, s.b, n);
+    Vorwaerts(a, n, 1);
+    if (DiagonaleVoll(a.m, n)) {
         e.art = LgsArt::Eindeutig;
-        for (int i = 1; i <= n; ++i) e.tabelle[i][0] = x[i];
+        Rueckwaerts(a, n, 1);
+        for (int i = 1; i <= n; ++i)
+            if (!AlsBruch(a.x[i][1], e.tabelle[i][0])) break;
         return e;
     }
-    if (!Reduzieren(s.a, s.b, n)) {
+    if (!Reduzieren(a, n)) {
         e.art = LgsArt::Unloesbar;
         return e;
     }
-    Allgemein(s.a, s.b, n, e);
+    ExTabelle t;
+    Allgemein(a, n, e, t);
+    TabelleAlsBrueche(t, n, n, e);
     return e;
 }
 
@@ -231,18 +300,24 @@ void LoesungUebernehmen(const LgsErgebnis& e, int n) {
     }
 }
 
-InversArt Inversberechnen(const LgsQuadrat& a, int n, LgsQuadrat& inverse) {
-    for (int k = 1; k <= n; ++k) {
-        LgsQuadrat m;
-        LgsSpalte e;
-        for (int i = 1; i <= LgsMax; ++i) {
-            e[i] = Bruch{i == k ? 1 : 0, 1};
-            for (int j = 1; j <= LgsMax; ++j) m[i][j] = (i <= n && j <= n) ? a[i][j] : Bruch{0, 1};
+InversArt Inversberechnen(const LgsQuadrat& matrix, int n, LgsQuadrat& inverse) {
+    // The elimination of A does not depend on the right-hand side, so all unit vectors go along at once.
+    Arbeit& a = Arbeitsdaten();
+    for (int i = 1; i <= LgsMax; ++i)
+        for (int j = 1; j <= n; ++j) {
+            a.b[i][j] = i == j ? 1 : 0;
+            if (i <= n)
+                Setzen(a.m[i][j], matrix[i][j]);
+            else
+                a.m[i][j] = 0;
         }
-        Vorwaerts(m, e, n);
-        if (!DiagonaleVoll(m, n)) return InversArt::Singulaer;
-        const LgsSpalte x = Rueckwaerts(m, e, n);
-        for (int i = 1; i <= n; ++i) inverse[i][k] = x[i];
-    }
+    Vorwaerts(a, n, n);
+    if (!DiagonaleVoll(a.m, n)) return InversArt::Singulaer;
+    for (int k = 1; k <= n; ++k) Rueckwaerts(a, n, k);
+    LgsQuadrat ergebnis = inverse;
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= n; ++k)
+            if (!AlsBruch(a.x[i][k], ergebnis[i][k])) return InversArt::ZuGross;
+    inverse = ergebnis;
     return InversArt::Vorhanden;
 }

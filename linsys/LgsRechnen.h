@@ -1,5 +1,6 @@
-// Reading the grid, the exact elimination with its classification, and the inverse, in the
-// checked 32-bit fraction arithmetic. No windows here: the window LGSn drives these steps.
+// Reading the grid, the exact elimination with its classification, and the inverse. The elimination
+// runs on exact rationals of any size, so no intermediate value can overflow; only the results,
+// which are stored as 32-bit fractions, may not fit. No windows here: the window LGSn drives these steps.
 #pragma once
 
 #include "LgsZustand.h"
@@ -52,7 +53,8 @@ struct LgsErgebnis {
     Feld<std::int32_t, 1, LgsMax> frei;
 };
 
-// Forward elimination, classification and reduction of an n x n system (n from 1 to 6). An overflow
+// Forward elimination, classification and reduction of an n x n system (n from 1 to 6); the entries
+// of s must be valid fractions. When a value of the solution table does not fit a Bruch, the overflow
 // is reported once through Fehlermeldung and leaves Rechenfehler at 1; the result is then worthless.
 LgsErgebnis LgsLoesen(LgsSystem s, int n);
 
@@ -63,10 +65,11 @@ std::string LgsUrteil(const LgsErgebnis& e);
 // solution; rows and columns up to n and all six flags for infinitely many; nothing when unsolvable.
 void LoesungUebernehmen(const LgsErgebnis& e, int n);
 
-enum class InversArt { Vorhanden, Singulaer };
+enum class InversArt { Vorhanden, Singulaer, ZuGross };
 
-// The inverse of the n x n block of a, column by column from A x = e_k. Singulaer as soon as a
-// diagonal entry of the eliminated matrix is zero. On overflow Rechenfehler is 1 afterwards.
+// The inverse of the n x n block of a, column k from A x = e_k. Singulaer when a diagonal entry of
+// the eliminated matrix is zero. ZuGross when an entry of the inverse does not fit a Bruch: the
+// overflow is reported once (Rechenfehler is 1 afterwards) and inverse is unchanged.
 InversArt Inversberechnen(const LgsQuadrat& a, int n, LgsQuadrat& inverse);
 
 // Verdict texts.

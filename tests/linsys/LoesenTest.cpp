@@ -255,27 +255,53 @@ TEST_F(Loesen, NumberTooLargeInABoxShowsOneMessageAndChangesNothing) {
     EXPECT_EQ(Lgs().LgsMatrix[2][2], (Bruch{-1, 1}));
 }
 
-TEST_F(Loesen, OverflowInTheEliminationShowsOneMessageAndNoResult) {
+TEST_F(Loesen, LargeIntermediateValuesNoLongerStopASolutionThatFits) {
     struct Fall {
         std::vector<Zeile> zeilen;
-        const char* meldung;
+        std::vector<std::string> x;
     };
     const Fall faelle[] = {
-        {{{"100000", "1", "1"}, {"1", "100000", "1"}}, "         Zahlen zu gross (>2147483648)"},
+        {{{"100000", "1", "1"}, {"1", "100000", "1"}}, {"1/100001", "1/100001"}},
         {{{"2", "9", "1", "4", "1", "7", "7"},
           {"7", "6", "3", "1", "7", "0", "6"},
           {"6", "9", "0", "7", "4", "3", "9"},
           {"1", "5", "0", "0", "0", "8", "0"},
           {"6", "3", "6", "0", "8", "3", "7"},
           {"7", "8", "3", "5", "3", "3", "7"}},
-         "         Zahlen zu gross (>2147483648)"},
+         {"-8208/8921", "4472/8921", "629/811", "9080/8921", "7759/8921", "-1769/8921"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeilen.size());
-        nutzer.meldung(Antwort::Weiter, f.meldung);
-        NeuerLgsZustand();
         LGSn& w = oeffnen();
         eingeben(w, f.zeilen);
+        w.Command2->click();
+        EXPECT_TRUE(nutzer.meldungen.empty());
+        EXPECT_EQ(S(w.Label[39]->text()), UrteilEindeutig);
+        loesungsvektor* l = Fenster::vorhanden<loesungsvektor>();
+        ASSERT_NE(l, nullptr);
+        for (std::size_t i = 0; i < f.x.size(); ++i) EXPECT_EQ(S(l->Text[i + 1]->text()), f.x[i]) << "x" << i + 1;
+        l->Command1->click();
+    }
+}
+
+TEST_F(Loesen, SolutionThatDoesNotFitShowsOneMessageAndNoResult) {
+    // 46341^2 - 1 > 2^31 - 1 is the denominator of a solution value or of a direction entry.
+    const std::vector<Zeile> faelle[] = {
+        {{"46341", "1", "1"}, {"1", "46341", "0"}},
+        {{"46341", "1", "1", "0"}, {"1", "46341", "0", "0"}, {"0", "0", "0", "0"}},
+        {{"46341", "1", "0", "0", "0", "0", "1"},
+         {"1", "46341", "0", "0", "0", "0", "0"},
+         {"0", "0", "2", "1", "0", "0", "3"},
+         {"0", "0", "1", "2", "0", "0", "3"},
+         {"0", "0", "0", "0", "1", "0", "5"},
+         {"0", "0", "0", "0", "0", "-2147483647", "1"}},
+    };
+    for (const auto& zeilen : faelle) {
+        SCOPED_TRACE(zeilen.size());
+        nutzer.meldung(Antwort::Weiter, "         Zahlen zu gross (>2147483648)");
+        NeuerLgsZustand();
+        LGSn& w = oeffnen();
+        eingeben(w, zeilen);
         w.Command2->click();
         EXPECT_EQ(nutzer.meldungen.size(), 1u);
         nutzer.meldungen.clear();
@@ -284,9 +310,9 @@ TEST_F(Loesen, OverflowInTheEliminationShowsOneMessageAndNoResult) {
         EXPECT_EQ(Fenster::vorhanden<loesungsvektor>(), nullptr);
         for (int i = 1; i <= LgsMax; ++i) {
             EXPECT_EQ(Lgs().LgsFrei[i], 0);
-            EXPECT_EQ(Lgs().LgsLoesung[i][0].Wert, (Bruch{0, 0}));
+            for (int j = 0; j <= LgsMax; ++j) EXPECT_EQ(Lgs().LgsLoesung[i][j].Wert, (Bruch{0, 0}));
         }
-        EXPECT_EQ(BruchText(Lgs().LgsMatrix[1][2]), f.zeilen[0][1]);  // the grid itself was read and kept
+        EXPECT_EQ(BruchText(Lgs().LgsMatrix[1][1]), zeilen[0][0]);  // the grid itself was read and kept
     }
 }
 
