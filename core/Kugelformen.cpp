@@ -1,5 +1,6 @@
 #include "Kugelformen.h"
 
+#include "Kugelrechnung.h"
 #include "Parser.h"
 
 #include <climits>
@@ -14,19 +15,6 @@ struct Protokoll {
 };
 
 KugelUmformung Ergebnis(KugelStatus s, const KugelFormen& f = {}) { return {s, f}; }
-
-bool Gueltig(const Bruch& b) { return b.Nenner != 0; }
-
-// -x; the one numerator without a negative is reported as an overflow and gives 0/0.
-Bruch Negiert(const Bruch& x) {
-    if (x.Zaehler == INT_MIN) {
-        Melde(FehlerArt::Ueberlauf);
-        return Bruch{0, 0};
-    }
-    return Bruch{-x.Zaehler, x.Nenner};
-}
-
-Bruch Quadrat(const Bruch& x) { return BruchMal(x, x); }
 
 // The four texts of one form, parsed in order; false when one of them is no number. An overflow
 // of the parser is left for the caller's test.
@@ -50,58 +38,50 @@ Bruch Verdoppelt(const Bruch& x) {
     return Kuerzen(r);
 }
 
+namespace {
+
+// The expanded form of the sphere with centre m and r^2: a = -2*m1, ..., d = r^2 - |m|^2; every
+// value of both forms goes into f, all or none (an overflow is reported once).
+bool FormenUmwandeln(const ExPunkt& m, const Exakt& r2, KugelFormen& f) {
+    const ExVektor abc = ExMal(Exakt(-2), m);
+    const Exakt d = r2 - ExSkalarprodukt(m, m);
+    Punkt mitte, koeff;
+    if (!PunkteUmwandeln({{&m, &mitte}, {&abc, &koeff}}, {{&r2, &f.r2}, {&d, &f.d}})) return false;
+    f.m1 = mitte.x1, f.m2 = mitte.x2, f.m3 = mitte.x3;
+    f.a = koeff.x1, f.b = koeff.x2, f.c = koeff.x3;
+    return true;
+}
+
+}  // namespace
+
 KugelUmformung KugelAusMittelform(const std::string& t1, const std::string& t2, const std::string& t3,
                                   const std::string& t4) {
     Protokoll p;
-    KugelFormen f;
+    Bruch m1, m2, m3, r2;
     const std::string texte[] = {t1, t2, t3, t4};
-    const bool gueltig = Lesen(texte, {&f.m1, &f.m2, &f.m3, &f.r2});
+    const bool gueltig = Lesen(texte, {&m1, &m2, &m3, &r2});
     if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler);
-    if (!gueltig || f.r2.Zaehler < 1) return Ergebnis(KugelStatus::NichtDefiniert);
+    if (!gueltig || r2.Zaehler < 1) return Ergebnis(KugelStatus::NichtDefiniert);
 
-    for (Bruch* b : {&f.m1, &f.m2, &f.m3, &f.r2}) *b = Kuerzen(*b);
-    if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler);
-
-    const Bruch c1 = Verdoppelt(f.m1), c2 = Verdoppelt(f.m2), c3 = Verdoppelt(f.m3);
-    if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler);
-    f.a = Negiert(c1);
-    f.b = Negiert(c2);
-    f.c = Negiert(c3);
-    if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler);
-
-    f.d = BruchMinus(f.r2, Quadrat(f.m1));
-    f.d = BruchMinus(f.d, Quadrat(f.m2));
-    f.d = BruchMinus(f.d, Quadrat(f.m3));
-    if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler);
+    KugelFormen f;
+    if (!FormenUmwandeln(Ex(Punkt{m1, m2, m3, {}}), Ex(r2), f)) return Ergebnis(KugelStatus::Rechenfehler);
     return Ergebnis(KugelStatus::Kugel, f);
 }
 
 KugelUmformung KugelAusGleichung(const std::string& t1, const std::string& t2, const std::string& t3,
                                  const std::string& t4) {
     Protokoll p;
-    KugelFormen f;
+    Bruch a, b, c, d;
     const std::string texte[] = {t1, t2, t3, t4};
-    const bool gueltig = Lesen(texte, {&f.a, &f.b, &f.c, &f.d});
+    const bool gueltig = Lesen(texte, {&a, &b, &c, &d});
     if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler);
     if (!gueltig) return Ergebnis(KugelStatus::NichtDefiniert);
 
-    for (Bruch* b : {&f.a, &f.b, &f.c, &f.d}) *b = Kuerzen(*b);
-    const Bruch na = Negiert(f.a), nb = Negiert(f.b), nc = Negiert(f.c);
-    if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler);
-
-    const Bruch halb{1, 2};
-    Bruch* mitte[] = {&f.m1, &f.m2, &f.m3};
-    const Bruch* gegen[] = {&na, &nb, &nc};
-    for (int i = 0; i < 3; ++i) {
-        Bruch h = BruchMal(halb, *gegen[i]);
-        *mitte[i] = Kuerzen(h);
-        if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler);
-    }
-
-    f.r2 = f.d;
-    for (const Bruch* m : mitte) f.r2 = BruchPlus(f.r2, Quadrat(*m));
-    if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler);
-    if (f.r2.Zaehler < 1 || f.r2.Nenner == 0) return Ergebnis(KugelStatus::NichtDefiniert);
+    const ExPunkt m = ExMal(Exakt(-1, 2), Ex(Punkt{a, b, c, {}}));
+    const Exakt r2 = Ex(d) + ExSkalarprodukt(m, m);
+    if (sgn(r2) <= 0) return Ergebnis(KugelStatus::NichtDefiniert);
+    KugelFormen f;
+    if (!FormenUmwandeln(m, r2, f)) return Ergebnis(KugelStatus::Rechenfehler);
     return Ergebnis(KugelStatus::Kugel, f);
 }
 
@@ -112,20 +92,16 @@ KugelUmformung KugelGleichungAus(const Kugel& k) {
     f.m2 = k.Mittelpunkt.x2;
     f.m3 = k.Mittelpunkt.x3;
     f.r2 = k.RadiusQuadrat;
-    if (!Gueltig(f.m1) || !Gueltig(f.m2) || !Gueltig(f.m3) || !Gueltig(f.r2))
-        return Ergebnis(KugelStatus::NichtDefiniert, f);
+    if (!Gueltig(k.Mittelpunkt) || !Gueltig(f.r2)) return Ergebnis(KugelStatus::NichtDefiniert, f);
 
-    const Bruch zwei{2, 1};
-    const Bruch c1 = BruchMal(f.m1, zwei), c2 = BruchMal(f.m2, zwei), c3 = BruchMal(f.m3, zwei);
-    if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler, f);
-    f.a = Negiert(c1);
-    f.b = Negiert(c2);
-    f.c = Negiert(c3);
-    if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler, f);
-
-    const Bruch q1 = Quadrat(f.m1), q2 = Quadrat(f.m2), q3 = Quadrat(f.m3);
-    if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler, f);
-    f.d = BruchMinus(f.r2, BruchPlus(BruchPlus(q1, q2), q3));
-    if (p.fehler()) return Ergebnis(KugelStatus::Rechenfehler, f);
+    // The record's own values stay as they are; only a, b, c and d are formed.
+    const ExPunkt m = Ex(k.Mittelpunkt);
+    const ExVektor abc = ExMal(Exakt(-2), m);
+    const Exakt d = Ex(f.r2) - ExSkalarprodukt(m, m);
+    Punkt koeff;
+    if (!PunkteUmwandeln({{&abc, &koeff}}, {{&d, &f.d}})) return Ergebnis(KugelStatus::Rechenfehler, f);
+    f.a = koeff.x1;
+    f.b = koeff.x2;
+    f.c = koeff.x3;
     return Ergebnis(KugelStatus::Kugel, f);
 }

@@ -2,14 +2,12 @@
 
 #include "Bruch.h"
 #include "Geometrie.h"
+#include "Kugelrechnung.h"
 #include "Listentexte.h"
 #include "Objektspeicher.h"
 #include "Parser.h"
-#include "Runden.h"
 
 #include <cmath>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -28,20 +26,6 @@ QString Gleichungstext(QLineEdit* name) {
     return Q(s);
 }
 
-// |a - b|^2, exact, one axis after the other; nothing after a reported error.
-std::optional<Bruch> AbstandQuadrat(const Punkt& a, const Punkt& b, const Rechenprotokoll& r) {
-    Bruch summe = Null;
-    for (int k = 0; k < 3; ++k) {
-        const Bruch d = BruchMinus(Koordinate(a, k), Koordinate(b, k));
-        if (r.abbrechen()) return std::nullopt;
-        const Bruch q = BruchMal(d, d);
-        if (r.abbrechen()) return std::nullopt;
-        summe = k == 0 ? q : BruchPlus(summe, q);
-        if (r.abbrechen()) return std::nullopt;
-    }
-    return summe;
-}
-
 // The add of a sphere that waits in the working record (DialogZustand 1): the button is spent
 // once the sphere is stored; a full store leaves it waiting.
 void WartendeKugelAnhaengen(QLineEdit* name, QPushButton* knopf, std::function<void()> listeFuellen) {
@@ -49,109 +33,6 @@ void WartendeKugelAnhaengen(QLineEdit* name, QPushButton* knopf, std::function<v
     a.name = name;
     a.listenFuellen = std::move(listeFuellen);
     if (KugelAnhaengen(M().Kugeln[0], a, true) > 0) knopf->setEnabled(false);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The centre of the sphere through four points
-
-// The 3 x 3 system of the centre X: |X - A|^2 = |X - P|^2 for P = B, C, D, eliminated exactly
-// to upper-triangular form.
-struct Mittelpunktsystem {
-    Bruch m[3][3];
-    Bruch rechts[3];
-};
-
-bool IstNull(const Bruch& b) { return b.Zaehler == 0; }
-
-// Row i: 2 * (A - Pi) . X = |A|^2 - |Pi|^2. False after a reported error.
-bool Aufstellen(Mittelpunktsystem& s, const Punkt& A, const Punkt* P[3], const Rechenprotokoll& r) {
-    const Bruch zwei{2, 1};
-    const Bruch a2 = Skalarprodukt(A, A);
-    if (r.abbrechen()) return false;
-    for (int i = 0; i < 3; ++i) {
-        for (int k = 0; k < 3; ++k) {
-            s.m[i][k] = BruchMal(zwei, BruchMinus(Koordinate(A, k), Koordinate(*P[i], k)));
-            if (r.abbrechen()) return false;
-        }
-        s.rechts[i] = BruchMinus(a2, Skalarprodukt(*P[i], *P[i]));
-        if (r.abbrechen()) return false;
-    }
-    return true;
-}
-
-// Row k's pivot column from k on: where row k has no non-zero entry in column j, the rows below
-// with one are swapped into row k in turn (so the last of them ends there). -1 when none.
-int Pivotspalte(Mittelpunktsystem& s, int k) {
-    for (int j = k; j < 3; ++j) {
-        if (!IstNull(s.m[k][j])) return j;
-        if (k == 2) return -1;
-        for (int z = k + 1; z < 3; ++z) {
-            if (IstNull(s.m[z][j])) continue;
-            for (int q = j; q < 3; ++q) std::swap(s.m[k][q], s.m[z][q]);
-            std::swap(s.rechts[k], s.rechts[z]);
-        }
-        if (!IstNull(s.m[k][j])) return j;
-    }
-    return -1;
-}
-
-// Upper-triangular form by fraction-free row steps: row z := row k * (-m(z, j)) + row z * m(k, j).
-bool Eliminieren(Mittelpunktsystem& s, const Rechenprotokoll& r) {
-    for (int k = 0; k < 3; ++k) {
-        const int j = Pivotspalte(s, k);
-        if (j < 0) continue;
-        for (int z = k + 1; z < 3; ++z) {
-            const Bruch f = BruchMinus(Null, s.m[z][j]);
-            if (r.abbrechen()) return false;
-            s.rechts[z] = BruchPlus(BruchMal(s.rechts[k], f), BruchMal(s.rechts[z], s.m[k][j]));
-            if (r.abbrechen()) return false;
-            s.m[z][j] = Null;
-            for (int q = j + 1; q < 3; ++q) {
-                s.m[z][q] = BruchPlus(BruchMal(s.m[k][q], f), BruchMal(s.m[z][q], s.m[k][j]));
-                if (r.abbrechen()) return false;
-            }
-        }
-    }
-    return true;
-}
-
-bool Singulaer(const Mittelpunktsystem& s) { return IstNull(s.m[0][0]) || IstNull(s.m[1][1]) || IstNull(s.m[2][2]); }
-
-bool Rueckwaerts(const Mittelpunktsystem& s, Punkt& X, const Rechenprotokoll& r) {
-    for (int i = 2; i >= 0; --i) {
-        Bruch summe = s.rechts[i];
-        for (int q = i + 1; q < 3; ++q) {
-            summe = BruchMinus(summe, BruchMal(s.m[i][q], Koordinate(X, q)));
-            if (r.abbrechen()) return false;
-        }
-        Koordinate(X, i) = BruchDurch(summe, s.m[i][i]);
-        if (r.abbrechen()) return false;
-    }
-    return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The step from the circle's centre to the two sphere centres
-
-// The integer square root of z when z is a perfect square.
-std::optional<std::int32_t> GanzeWurzel(std::int32_t z) {
-    if (z < 0) return std::nullopt;
-    auto w = static_cast<std::int64_t>(std::sqrt(static_cast<double>(z)));
-    while (w * w > z) --w;
-    while ((w + 1) * (w + 1) <= z) ++w;
-    if (w * w != z) return std::nullopt;
-    return static_cast<std::int32_t>(w);
-}
-
-// lambda = sqrt(q) for q > 0: exact when numerator and denominator are squares, else the root
-// rounded to three places as an exact decimal (0.707 is 707/1000).
-Bruch Wurzel(const Bruch& q) {
-    const auto z = GanzeWurzel(q.Zaehler), n = GanzeWurzel(q.Nenner);
-    if (z && n) return Bruch{*z, *n};
-    // The root rounded to three places, as its text would parse back.
-    const auto tausendstel = GanzRunden(std::sqrt(static_cast<double>(q.Zaehler) / q.Nenner) * 1000);
-    Bruch l{tausendstel.value_or(0), 1000};
-    return Kuerzen(l);
 }
 
 }  // namespace
@@ -212,9 +93,9 @@ void KausMuP::Berechnen() {
 
     const Punkt& m = M().Punkte[i];
     const Punkt& p = M().Punkte[j];
-    const std::optional<Bruch> r2 = AbstandQuadrat(m, p, r);
-    if (!r2) return;
-    if (IstNull(*r2)) {
+    const KugelAusDaten kugel = KugelMittelpunktPunkt(m, p);
+    if (kugel.status == KugelRechnung::Ueberlauf) return;
+    if (kugel.status == KugelRechnung::NichtDefiniert) {
         Label7->setText(NichtDefiniert);
         return;
     }
@@ -222,7 +103,7 @@ void KausMuP::Berechnen() {
     Kugel& k = M().Kugeln[0];
     k.Mittelpunkt = m;
     k.Kugelpunkt = p;
-    k.RadiusQuadrat = *r2;
+    k.RadiusQuadrat = kugel.r2;
     Text1->setText(Gleichungstext(Text2));
     Command2->setEnabled(true);
     Label7->setText("");
@@ -266,24 +147,20 @@ void Kaus4Pu::Berechnen() {
     const Punkt& A = M().Punkte[nummer[0]];
     const Punkt* P[3] = {&M().Punkte[nummer[1]], &M().Punkte[nummer[2]], &M().Punkte[nummer[3]]};
 
-    Mittelpunktsystem s;
-    if (!Aufstellen(s, A, P, r) || !Eliminieren(s, r)) return;
+    const KugelAusDaten kugel = KugelDurchVierPunkte(A, *P[0], *P[1], *P[2]);
+    if (kugel.status == KugelRechnung::Ueberlauf) return;
     // Four points in one plane, or two of them equal.
-    if (Singulaer(s)) {
+    if (kugel.status == KugelRechnung::NichtDefiniert) {
         Label5->setText(NichtDefiniert);
         return;
     }
-    Punkt X;
-    if (!Rueckwaerts(s, X, r)) return;
-    const std::optional<Bruch> r2 = AbstandQuadrat(A, X, r);
-    if (!r2) return;
 
     // Only the centre's coordinates and r^2: the other members of the working sphere stay.
     Kugel& k = M().Kugeln[0];
-    k.RadiusQuadrat = *r2;
-    k.Mittelpunkt.x1 = X.x1;
-    k.Mittelpunkt.x2 = X.x2;
-    k.Mittelpunkt.x3 = X.x3;
+    k.RadiusQuadrat = kugel.r2;
+    k.Mittelpunkt.x1 = kugel.mitte.x1;
+    k.Mittelpunkt.x2 = kugel.mitte.x2;
+    k.Mittelpunkt.x3 = kugel.mitte.x3;
     Text1->setText(Gleichungstext(Text2));
     ErgebnisBereit();
     Command2->setEnabled(true);
@@ -368,32 +245,26 @@ void KausBur::Berechnen() {
         Label8->setText("Ebene nicht definiert");
         return;
     }
-    const double abstand = AbstandPunktEbene(Ms, n, m.Ebenen[e].Aufpunkt);
-    if (r.abbrechen()) return;
+    const Punkt& Aufpunkt = m.Ebenen[e].Aufpunkt;
+    // A plane record with an invalid field (only a data file can bring one) has no distance either.
+    if (!KoordinatenGueltig(n) || !KoordinatenGueltig(Aufpunkt)) {
+        Label8->setText("Ebene nicht definiert");
+        return;
+    }
+    if (!OperandenGueltig({Ms.x1, Ms.x2, Ms.x3})) return;
+    const double abstand = AbstandEbeneGleit(Ms, n, Aufpunkt);
     const bool nichtAufE = std::fabs(abstand) > 0.0001;
     if (nichtAufE) Label11->setText("Schnittkreismittelpunkt M' nicht auf E");
     if (r2.Zaehler <= 0 || rs2.Zaehler <= 0 || r2.Nenner == 0 || rs2.Nenner == 0 || nichtAufE) return;
 
-    const Bruch t2 = BruchMinus(r2, rs2);
-    if (r.abbrechen()) return;
-    if (t2.Zaehler <= 0 || t2.Nenner <= 0) {
+    const KugelnDurchKreis kugeln = KugelnDurchKreisBerechnen(Ms, n, r2, rs2);
+    if (kugeln.status == KugelRechnung::NichtDefiniert) {
         Label10->setText("Kugel nicht definiert : Radius zu klein");
         return;
     }
-    const Bruch n2 = Skalarprodukt(n, n);
-    if (r.abbrechen()) return;
-    const Bruch q = BruchDurch(t2, n2);
-    if (r.abbrechen()) return;
-
-    // M1,2 = M' +- lambda * n; an overflow here stops the computation as after the other steps.
-    const Bruch lambda = Wurzel(q);
-    Punkt M1, M2;
-    for (int i = 0; i < 3; ++i) {
-        const Bruch schritt = BruchMal(lambda, Koordinate(n, i));
-        Koordinate(M1, i) = BruchPlus(Koordinate(Ms, i), schritt);
-        Koordinate(M2, i) = BruchMinus(Koordinate(Ms, i), schritt);
-        if (r.abbrechen()) return;
-    }
+    if (kugeln.status == KugelRechnung::Ueberlauf) return;
+    const Punkt& M1 = kugeln.M1;
+    const Punkt& M2 = kugeln.M2;
 
     // The two centres are kept in the working plane for the add buttons.
     Kugel& w = m.Kugeln[0];

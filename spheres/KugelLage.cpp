@@ -2,6 +2,7 @@
 
 #include "Bruch.h"
 #include "Geometrie.h"
+#include "Kugelrechnung.h"
 #include "Runden.h"
 #include "Zahltext.h"
 
@@ -18,6 +19,13 @@ const QString BitteKugel = QStringLiteral("bitte Kugel auswählen");
 using Drei = std::array<double, 3>;
 
 Drei Werte(const Punkt& p) { return {Gleitwert(p.x1), Gleitwert(p.x2), Gleitwert(p.x3)}; }
+Drei Werte(const ExPunkt& p) { return {Gleitwert(p.x1), Gleitwert(p.x2), Gleitwert(p.x3)}; }
+
+// |p - q| in double precision, in the order of AbstandPunktPunkt.
+double Abstand(const Drei& p, const Drei& q) {
+    const double d1 = p[0] - q[0], d2 = p[1] - q[1], d3 = p[2] - q[2];
+    return std::sqrt(d2 * d2 + d1 * d1 + d3 * d3);
+}
 
 // A measure rounded to the given places, as the user reads it.
 QString Gerundet(double x, int stellen) { return ZahlText(StellenRunden(x, stellen)); }
@@ -35,7 +43,7 @@ void PunktGerundetZeigen(const Kaesten3& k, const Drei& p, QLabel* hinweis) {
 
 // The point M + s * (r / |u|) * u of the sphere with centre M and radius r in the direction of u
 // (s = 1) or against it (s = -1); u is not the zero vector.
-Drei PunktAufKugel(const Punkt& Mitte, const Vektor& u, double r, int s) {
+Drei PunktAufKugel(const Punkt& Mitte, const ExVektor& u, double r, int s) {
     const Drei m = Werte(Mitte), w = Werte(u);
     const double betrag = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
     Drei p;
@@ -118,7 +126,15 @@ void PuK::Berechnen() {
     const Punkt& P = M().Punkte[p];
     const Kugel& K = M().Kugeln[k];
     if (!KugelDefiniert(K)) {
+        // The measures of the sphere chosen before are withdrawn with it.
         Label4->setText(KugelNichtDefiniert);
+        Label5->setText("Lage  :");
+        Label11->setText("Abstand  P zu M =");
+        Label10->setText("Radius  r =");
+        Label8->setText("minimaler Abstand  d =");
+        Label9->setText("maximaler Abstand  D =");
+        Label14->setText(QString());
+        Label15->setText(QString());
         return;
     }
     const Punkt& Mitte = K.Mittelpunkt;
@@ -141,9 +157,9 @@ void PuK::Berechnen() {
     else
         Label5->setText("Lage  :  P liegt in K");
 
-    Vektor u = VektorPQ(Mitte, P);
-    if (r.abbrechen()) return;
-    if (IstNullvektor(u)) u = {Bruch{1, 1}, Bruch{0, 1}, Bruch{0, 1}, {}};
+    // The direction is exact; only the rounded points are shown.
+    ExVektor u = ExVektorPQ(Ex(Mitte), Ex(P));
+    if (IstNull(u)) u = {Exakt(1), Exakt(0), Exakt(0)};
 
     PunktGerundetZeigen({Text1, Text2, Text3}, PunktAufKugel(Mitte, u, radius, 1), Label14);
     PunktGerundetZeigen({Text4, Text5, Text6}, PunktAufKugel(Mitte, u, radius, -1), Label15);
@@ -262,10 +278,8 @@ void lagegk::Berechnen() {
     }
     const Punkt& Mitte = K.Mittelpunkt;
 
-    const Punkt F = LotfusspunktEbene(G.Aufpunkt, G.Richtung, Mitte);
-    if (r.abbrechen()) return;
-    const double dist = AbstandPunktPunkt(F, Mitte);
-    if (r.abbrechen()) return;
+    const ExPunkt F = ExLotfussGerade(Ex(Mitte), Ex(G.Aufpunkt), Ex(G.Richtung));
+    const double dist = Abstand(Werte(F), Werte(Mitte));
     const double radius = std::sqrt(Gleitwert(K.RadiusQuadrat));
 
     if (std::fabs(dist - radius) < 0.001)
@@ -276,41 +290,40 @@ void lagegk::Berechnen() {
         Sekante(F, G.Richtung, radius, dist);
 }
 
-// The touching point F and the point opposite it, 2M - F, both exact.
-void lagegk::Tangente(const Punkt& F, const Punkt& Mitte, double r) {
+// The touching point F and the point opposite it, 2M - F, both exact; both fit or nothing is shown.
+void lagegk::Tangente(const ExPunkt& F, const Punkt& Mitte, double r) {
+    const ExPunkt z = ExPlus(Ex(Mitte), ExVektorPQ(F, Ex(Mitte)));
+    Punkt beruehr, Z;
+    if (!PunkteUmwandeln({{&F, &beruehr}, {&z, &Z}})) return;
     Label3->setText("die Gerade ist Tangente an die Kugel");
     Label4->setText("Berührpunkt");
     Label8->setText("min. Abstand = 0");
     Text1->setText("B");
-    KaestenSchreiben({Text2, Text3, Text4}, F);
+    KaestenSchreiben({Text2, Text3, Text4}, beruehr);
     Label5->setText("Zenitpunkt");
     Text5->setText("Z");
     Label9->setText("max. Abstand = " + Gerundet(2 * r, 4));
-    const Vektor w = VektorPQ(F, Mitte);
-    if (M().Rechenfehler == 1) return;
-    const Punkt Z{BruchPlus(Mitte.x1, w.x1), BruchPlus(Mitte.x2, w.x2), BruchPlus(Mitte.x3, w.x3), {}};
-    if (M().Rechenfehler == 1) return;
     KaestenSchreiben({Text6, Text7, Text8}, Z);
 }
 
 // The point of the line nearest to the sphere (exact) and the point of the sphere nearest to the line.
-void lagegk::Passante(const Punkt& F, const Punkt& Mitte, double r, double dist) {
+void lagegk::Passante(const ExPunkt& F, const Punkt& Mitte, double r, double dist) {
+    Punkt naechster;
+    if (!PunkteUmwandeln({{&F, &naechster}})) return;
     Label3->setText("die Gerade ist Passante");
     Text1->setText("N");
     Label8->setText("min. Abstand = " + Gerundet(dist - r, 4));
     Label4->setText("nähester Punkt auf g :");
     Label13->setText(QString());
-    KaestenSchreiben({Text2, Text3, Text4}, F);
+    KaestenSchreiben({Text2, Text3, Text4}, naechster);
     Text5->setText("Kmin");
     Label9->setText("max. Abstand = " + Gerundet(r + dist, 4));
     Label5->setText("nähester Punkt auf K :");
-    const Vektor v = VektorPQ(Mitte, F);
-    if (M().Rechenfehler == 1) return;
-    PunktGerundetZeigen({Text6, Text7, Text8}, PunktAufKugel(Mitte, v, r, 1), Label14);
+    PunktGerundetZeigen({Text6, Text7, Text8}, PunktAufKugel(Mitte, ExVektorPQ(Ex(Mitte), F), r, 1), Label14);
 }
 
 // The two points F +- lambda*u where the line meets the sphere.
-void lagegk::Sekante(const Punkt& F, const Vektor& u, double r, double dist) {
+void lagegk::Sekante(const ExPunkt& F, const Vektor& u, double r, double dist) {
     Label3->setText("die Gerade ist Sekante");
     Label4->setText("Schnittpunkt 1 :");
     Label5->setText("Schnittpunkt 2 :");
@@ -394,10 +407,10 @@ void lageEK::Berechnen() {
     const Punkt& Mitte = K.Mittelpunkt;
     const Vektor& n = E.Normalenvektor;
 
-    const Punkt F = SchnittGeradeEbene(Mitte, n, E.Aufpunkt, n);
-    if (r.abbrechen()) return;
-    const double d = AbstandPunktEbene(Mitte, n, E.Aufpunkt);
-    if (r.abbrechen()) return;
+    const ExPunkt fuss = ExLotfussEbene(Ex(Mitte), Ex(n), Ex(E.Aufpunkt));
+    Punkt F;
+    if (!PunkteUmwandeln({{&fuss, &F}})) return;
+    const double d = AbstandEbeneGleit(Mitte, n, E.Aufpunkt);
     const double radius = std::sqrt(Gleitwert(K.RadiusQuadrat));
 
     KaestenSchreiben({Text2, Text3, Text4}, F);

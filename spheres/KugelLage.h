@@ -5,6 +5,8 @@
 // "Kugel nicht definiert"; a line without direction and a plane without normal likewise.
 #pragma once
 
+#include "Exakt.h"
+
 #include "Dialogregeln.h"
 #include "Fenster.h"
 
@@ -100,9 +102,9 @@ public:
     void PunktlisteFuellen();
 
 private:
-    void Tangente(const Punkt& F, const Punkt& Mitte, double r);
-    void Passante(const Punkt& F, const Punkt& Mitte, double r, double dist);
-    void Sekante(const Punkt& F, const Vektor& u, double r, double dist);
+    void Tangente(const ExPunkt& F, const Punkt& Mitte, double r);
+    void Passante(const ExPunkt& F, const Punkt& Mitte, double r, double dist);
+    void Sekante(const ExPunkt& F, const Vektor& u, double r, double dist);
 };
 
 // "Lage, Abstand und Schnitt von Ebene und Kugel; Schnittkreis k": tangent plane, no common point

@@ -1,11 +1,10 @@
 #include "KugelTangenten.h"
 
 #include "Bruch.h"
-#include "Ebenenformen.h"
 #include "Geometrie.h"
+#include "Kugelrechnung.h"
 #include "Listentexte.h"
 #include "Objektspeicher.h"
-#include "Parser.h"
 #include "Runden.h"
 #include "Zahltext.h"
 
@@ -16,25 +15,11 @@
 
 namespace {
 
-const Bruch Null{0, 1};
-const Bruch Zwei{2, 1};
-
 const QString KugelNichtDefiniert = QStringLiteral("Kugel nicht definiert");
 
 // A plane whose normal is a non-zero vector of fractions and whose support point is valid.
 bool EbeneDefiniert(const Ebene& e) {
     return KoordinatenGueltig(e.Normalenvektor) && !IstNullvektor(e.Normalenvektor) && KoordinatenGueltig(e.Aufpunkt);
-}
-
-// The two direction vectors of a plane with normal n (the rule of the parameter form from the
-// equation), each the shortest integer vector of its direction. false after a reported error.
-bool Richtungen(const Vektor& n, Vektor& u, Vektor& v) {
-    Parameterform pf;
-    // With the right-hand side 0 the point of the plane is never needed and cannot fail.
-    if (!ParameterformAusGleichung(n, Null, pf)) return false;
-    u = pf.u;
-    v = pf.v;
-    return true;
 }
 
 // The name box after the name rule of planes and spheres, written back into the box.
@@ -116,18 +101,15 @@ void KausMuTE::Berechnen() {
         Label3->setText("Ebene nicht definiert");
         return;
     }
-    const Punkt F = SchnittGeradeEbene(Mitte, T.Normalenvektor, T.Aufpunkt, T.Normalenvektor);
-    if (r.abbrechen()) return;
+    const KugelMitTangentialebene kugel = KugelMittelpunktEbene(Mitte, T.Normalenvektor, T.Aufpunkt);
+    if (kugel.status == KugelRechnung::Ueberlauf) return;
+    const Punkt& F = kugel.F;
     KaestenSchreiben({Text4, Text5, Text6}, F);
-
-    const Vektor MF = VektorPQ(F, Mitte);
-    if (r.abbrechen()) return;
-    const Bruch r2 = Skalarprodukt(MF, MF);
-    if (r.abbrechen()) return;
-    if (r2.Zaehler == 0) {
+    if (kugel.status == KugelRechnung::NichtDefiniert) {
         Label14->setText(KugelNichtDefiniert);
         return;
     }
+    const Bruch& r2 = kugel.r2;
 
     Kugel& K = M().Kugeln[0];
     K.Mittelpunkt = Mitte;
@@ -207,30 +189,17 @@ void TangEb::Berechnen() {
         Label3->setText(KugelNichtDefiniert);
         return;
     }
-    const Vektor n = VektorPQ(K.Mittelpunkt, B);
-    if (r.abbrechen()) return;
-    const Bruch s = Skalarprodukt(n, n);
-    if (r.abbrechen()) return;
-
-    // Exactly on the sphere: the reduced fractions agree (no tolerance).
-    Bruch r2 = K.RadiusQuadrat, s2 = s;
-    r2 = Kuerzen(r2);
-    s2 = Kuerzen(s2);
-    if (r.abbrechen()) return;
-    if (!(r2 == s2)) {
-        Label3->setText("der Punkt B ist kein Punkt der Kugel");
-        return;
+    const TangentialebeneImPunkt t = TangentialebeneAn(K, B);
+    switch (t.status) {
+        case TangentialebeneImPunkt::Ueberlauf: return;
+        // Exactly on the sphere (no tolerance).
+        case TangentialebeneImPunkt::NichtAufKugel: Label3->setText("der Punkt B ist kein Punkt der Kugel"); return;
+        // Only a sphere of radius 0 has its centre on it; it has no tangent plane.
+        case TangentialebeneImPunkt::NichtDefiniert: Label3->setText(KugelNichtDefiniert); return;
+        case TangentialebeneImPunkt::Ok: break;
     }
-    // Only a sphere of radius 0 has its centre on it; it has no tangent plane.
-    if (IstNullvektor(n)) {
-        Label3->setText(KugelNichtDefiniert);
-        return;
-    }
-
-    Vektor u, v;
-    if (!Richtungen(n, u, v)) return;
-    const Bruch d = Skalarprodukt(B, n);
-    if (r.abbrechen()) return;
+    const Vektor &n = t.n, &u = t.u, &v = t.v;
+    const Bruch& d = t.d;
 
     Ebene& E = M().Ebenen[0];
     E.Normalenvektor = n;
@@ -288,82 +257,6 @@ KugelLage LageBestimmen(double ra, double rb, double dist) {
 bool MitEbene(KugelLage l) {
     return l == KugelLage::BeruehrenAussen || l == KugelLage::Schneiden || l == KugelLage::Beruehren2in1 ||
            l == KugelLage::Beruehren1in2;
-}
-
-// The plane in which two spheres meet, n.x = d with coprime integer coefficients.
-struct Potenzebene {
-    Vektor n;
-    Bruch d;
-    Vektor u, v;
-    Punkt Q;               // a point of the plane
-    bool definiert = false;  // n is not the zero vector (the centres differ)
-};
-
-// -a with the check of the one value that has no negative.
-bool Negiert(std::int32_t& a) {
-    if (a == INT_MIN) return false;
-    a = -a;
-    return true;
-}
-
-// The plane of the points with equal power to both spheres. false after a reported error.
-bool PotenzebeneBerechnen(const Kugel& K1, const Kugel& K2, Potenzebene& e) {
-    const Modul& s = M();
-    Vektor w = VektorPQ(K1.Mittelpunkt, K2.Mittelpunkt);
-    if (s.Rechenfehler == 1) return false;
-    w.x1 = BruchMal(Zwei, w.x1);
-    w.x2 = BruchMal(Zwei, w.x2);
-    w.x3 = BruchMal(Zwei, w.x3);
-    if (s.Rechenfehler == 1) return false;
-    if (!Richtungen(w, e.u, e.v)) return false;
-
-    const Bruch q1 = Skalarprodukt(K1.Mittelpunkt, K1.Mittelpunkt);
-    if (s.Rechenfehler == 1) return false;
-    const Bruch q2 = Skalarprodukt(K2.Mittelpunkt, K2.Mittelpunkt);
-    if (s.Rechenfehler == 1) return false;
-    Bruch d = BruchPlus(BruchMinus(q2, q1), BruchMinus(K1.RadiusQuadrat, K2.RadiusQuadrat));
-    if (s.Rechenfehler == 1) return false;
-
-    // More than one negative coefficient: the opposite orientation.
-    if ((w.x1.Zaehler < 0) + (w.x2.Zaehler < 0) + (w.x3.Zaehler < 0) > 1) {
-        if (!Negiert(w.x1.Zaehler) || !Negiert(w.x2.Zaehler) || !Negiert(w.x3.Zaehler) || !Negiert(d.Zaehler)) {
-            Melde(FehlerArt::Ueberlauf);
-            return false;
-        }
-    }
-
-    // Integer coefficients: each multiplied by the other two denominators; d's numerator by all
-    // three, its denominator kept. A factor is at least 1, so a chain that fits never overflowed
-    // on the way.
-    const std::int32_t N1 = w.x1.Nenner, N2 = w.x2.Nenner, N3 = w.x3.Nenner;
-    std::int32_t a, b, c, dz, t1, t2, t3, t4, t5;
-    if (!MalGeprueft(w.x1.Zaehler, N2, t1) || !MalGeprueft(t1, N3, a) || !MalGeprueft(w.x2.Zaehler, N1, t2) ||
-        !MalGeprueft(t2, N3, b) || !MalGeprueft(w.x3.Zaehler, N1, t3) || !MalGeprueft(t3, N2, c) ||
-        !MalGeprueft(d.Zaehler, N1, t4) || !MalGeprueft(t4, N2, t5) || !MalGeprueft(t5, N3, dz)) {
-        Melde(FehlerArt::Ueberlauf);
-        return false;
-    }
-    e.n = {Bruch{a, 1}, Bruch{b, 1}, Bruch{c, 1}, ""};
-    d.Zaehler = dz;
-    e.definiert = !IstNullvektor(e.n);
-    if (e.definiert) {
-        const std::int32_t g = ggT(ggT(e.n.x1.Zaehler, e.n.x2.Zaehler), e.n.x3.Zaehler);
-        if (g == 0) return false;  // ggT has shown its error window
-        e.n.x1.Zaehler /= g;
-        e.n.x2.Zaehler /= g;
-        e.n.x3.Zaehler /= g;
-        if (!MalGeprueft(d.Nenner, g, d.Nenner)) {
-            Melde(FehlerArt::Ueberlauf);
-            return false;
-        }
-    }
-    d = Kuerzen(d);
-    if (s.Rechenfehler == 1) return false;
-    e.d = d;
-    if (e.definiert) {
-        if (!NormalenpunktAusGleichung(e.n, e.d, e.Q)) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -454,18 +347,30 @@ void lageKK::Berechnen() {
     const double dist = AbstandPunktPunkt(K1.Mittelpunkt, K2.Mittelpunkt);
     if (r.abbrechen()) return;
 
-    Potenzebene e;
-    if (!PotenzebeneBerechnen(K1, K2, e)) return;
+    const ExPotenzebene e = PotenzebeneExakt(K1, K2);
 
     KugelLage lage = LageBestimmen(ra, rb, dist);
     // Concentric spheres have no common plane: the one lies in the other, or they are the same.
     if (MitEbene(lage) && !e.definiert)
         lage = ra == rb ? KugelLage::Identisch : ra > rb ? KugelLage::Liegt2in1 : KugelLage::Liegt1in2;
 
+    // The plane, its point, the foot F and, for a circle, r'^2: all of them fit, or nothing is shown.
+    Ebene ebene;
     Punkt F;
+    Bruch rs2;
     if (MitEbene(lage)) {
-        F = SchnittGeradeEbene(K1.Mittelpunkt, e.n, e.Q, e.n);
-        if (r.abbrechen()) return;
+        const bool passt = lage == KugelLage::Schneiden
+                               ? PunkteUmwandeln({{&e.n, &ebene.Normalenvektor}, {&e.u, &ebene.u}, {&e.v, &ebene.v},
+                                                  {&e.Q, &ebene.Aufpunkt}, {&e.F, &F}},
+                                                 {{&e.d, &ebene.d}, {&e.rs2, &rs2}})
+                               : PunkteUmwandeln({{&e.n, &ebene.Normalenvektor}, {&e.u, &ebene.u}, {&e.v, &ebene.v},
+                                                  {&e.Q, &ebene.Aufpunkt}, {&e.F, &F}},
+                                                 {{&e.d, &ebene.d}});
+        if (!passt) {
+            Label3->setText(QString());
+            return;
+        }
+        ebene.Normalenpunkt = ebene.Aufpunkt;
     }
 
     const auto gerundet = [](double x) { return ZahlText(StellenRunden(x, 3)); };
@@ -500,14 +405,7 @@ void lageKK::Berechnen() {
         case KugelLage::Schneiden: Label3->setText("die Kugeln schneiden sich; Schnittkreisebene :"); break;
     }
 
-    Ebene& E = M().Ebenen[0];
-    E.Normalenvektor = e.n;
-    E.d = e.d;
-    E.Aufpunkt = e.Q;
-    E.Normalenpunkt = e.Q;
-    E.u = e.u;
-    E.v = e.v;
-    E.Name.clear();
+    M().Ebenen[0] = ebene;
     ErgebnisBereit();
     Text1->setText(Q(ArbeitsebeneGleichung()));
     KaestenSchreiben({Text3, Text4, Text5}, F);
@@ -529,11 +427,7 @@ void lageKK::Berechnen() {
     const double abstand = AbstandPunktPunkt(F, K1.Mittelpunkt);
     const double quadrat = std::max(0.0, ra * ra - abstand * abstand);
     Text6->setText(gerundet(std::sqrt(quadrat)));
-    // The exact r'^2 is the fraction of the decimal shown to 5 places.
-    Bruch r2 = BruchAusText(S(ZahlText(StellenRunden(quadrat, 5))));
-    if (r2.Nenner == 0) return;
-    r2 = Kuerzen(r2);
-    Label10->setText("( r'^2 = " + Q(BruchText(r2)) + " )");
+    Label10->setText("( r'^2 = " + Q(BruchText(rs2)) + " )");
 }
 
 void lageKK::EbeneHinzu() {

@@ -335,6 +335,44 @@ TEST_F(Kugelkonstruktionen, FourPointsGiveTheSphereThroughAllOfThem) {
     }
 }
 
+TEST_F(Kugelkonstruktionen, FourPointsWithLargeIntermediateValuesGiveTheExactCentreWithoutAReport) {
+    PunktSpeichern(P(-5, 4, 2));
+    PunktSpeichern(P(-5, -1, 0));
+    PunktSpeichern(P(-1, -4, 3));
+    PunktSpeichern(P(-2, -5, -4));
+    Kaus4Pu& w = vierpunktfenster();
+    klickAuf(w.List1, 0);
+    klickAuf(w.List2, 1);
+    klickAuf(w.List3, 2);
+    klickAuf(w.List4, 3);
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    ASSERT_TRUE(w.Command2->isEnabled());
+    EXPECT_EQ(w.Text1->text(), "K: (x1 - 285/74)^2 + (x2 - 209/74)^2 + (x3 + 171/74)^2 = 538355/5476");
+    EXPECT_TRUE(GleichePunkte(M().Kugeln[0].Mittelpunkt, P(B(285, 74), B(209, 74), B(-171, 74))));
+    EXPECT_EQ(M().Kugeln[0].RadiusQuadrat, B(538355, 5476));
+    w.Command2->click();
+    EXPECT_EQ(M().AnzKugeln, 1);
+}
+
+TEST_F(Kugelkonstruktionen, FourPointsWhoseCentreDoesNotFitAreReportedOnceAndGiveNoSphere) {
+    // The centre (2147483647/2 | 1/2 | 1/2) fits, its r^2 does not.
+    PunktSpeichern(P(0, 0, 0));
+    PunktSpeichern(P(2147483647, 0, 0));
+    PunktSpeichern(P(0, 1, 0));
+    PunktSpeichern(P(0, 0, 1));
+    Kaus4Pu& w = vierpunktfenster();
+    klickAuf(w.List1, 0);
+    klickAuf(w.List2, 1);
+    klickAuf(w.List3, 2);
+    nutzer.meldung(Antwort::OK, ZuGross, Fehlertitel);
+    klickAuf(w.List4, 3);
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_EQ(w.Text1->text(), "");
+    EXPECT_FALSE(w.Command2->isEnabled());
+    EXPECT_EQ(M().DialogZustand, 0);
+    EXPECT_EQ(M().Rechenfehler, 0);
+}
+
 TEST_F(Kugelkonstruktionen, FourPointsInOnePlaneOrAPointTwiceGiveNoSphere) {
     PunktSpeichern(P(0, 0, 0));  // 1
     PunktSpeichern(P(1, 0, 0));  // 2

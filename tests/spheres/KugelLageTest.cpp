@@ -288,17 +288,34 @@ TEST_F(KugelLage, PointAndSphereRefusesBadBoxesAndAFullStore) {
     EXPECT_EQ(nutzer.modaleFenster.last(), "zuviel");
 }
 
-TEST_F(KugelLage, PointAndSphereReportsAnOverflowOnceAndLeavesThePointBoxesEmpty) {
+TEST_F(KugelLage, APointFarFromTheSphereIsMeasuredWithoutAnOverflow) {
+    // P - M = (2147483649, 0, 0) leaves 32 bits, but only the rounded points are shown.
     punktDazu(P3(2147483647, 0, 0));
     kugelDazu(K(P3(-2, 0, 0), B(1)));
     PuK& w = puk();
     klickAuf(w.List1, 0);
-    fehlermeldungErwarten();
     klickAuf(w.List2, 0);
-    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_TRUE(nutzer.meldungen.empty());
     EXPECT_EQ(w.Label5->text(), "Lage  :  P liegt außerhalb K");
-    EXPECT_EQ(texte({w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text6}), QStringList({"", "", "", "", "", ""}));
+    EXPECT_EQ(texte({w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text6}),
+              QStringList({"-1", "0", "0", "-3", "0", "0"}));
     EXPECT_EQ(M().Rechenfehler, 0);
+}
+
+TEST_F(KugelLage, ARefusedSphereWithdrawsTheMeasuresOfTheSphereBefore) {
+    punktDazu(P3(3, 0, 0));
+    kugelDazu(Einheitskugel());
+    kugelDazu(K(P3(0, 0, 0), B(-4)));
+    PuK& w = puk();
+    klickAuf(w.List1, 0);
+    klickAuf(w.List2, 0);
+    ASSERT_EQ(w.Label5->text(), "Lage  :  P liegt außerhalb K");
+    klickAuf(w.List2, 2);
+    EXPECT_EQ(w.Label4->text(), "Kugel nicht definiert");
+    EXPECT_EQ(labels({w.Label5, w.Label11, w.Label10, w.Label8, w.Label9, w.Label14, w.Label15}),
+              QStringList({"Lage  :", "Abstand  P zu M =", "Radius  r =", "minimaler Abstand  d =",
+                           "maximaler Abstand  D =", "", ""}));
+    EXPECT_EQ(texte({w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text6}), QStringList({"", "", "", "", "", ""}));
 }
 
 TEST_F(KugelLage, ASphereWithNegativeSquaredRadiusIsRefusedByAllThreeMeasures) {
@@ -450,9 +467,25 @@ TEST_F(KugelLage, LineAndSphereAddsEitherPointAndKeepsItsSelections) {
     EXPECT_EQ(M().AnzPunkte, 100);
 }
 
-TEST_F(KugelLage, LineAndSphereReportsAnOverflowOnceAndStops) {
+TEST_F(KugelLage, LineAndSphereComputesFarFromTheOriginWithoutAnOverflow) {
+    // The foot's parameter -2147483649 leaves 32 bits; the foot (-2 | 0 | 0) and the secant
+    // points do not.
     geradeDazu(P3(2147483647, 0, 0), P3(1, 0, 0));
     kugelDazu(K(P3(-2, 0, 0), B(1)));
+    lagegk& w = gk();
+    klickAuf(w.List1, 0);
+    klickAuf(w.List2, 0);
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    EXPECT_EQ(w.Label3->text(), "die Gerade ist Sekante");
+    EXPECT_EQ(texte({w.Text2, w.Text3, w.Text4, w.Text6, w.Text7, w.Text8}),
+              QStringList({"-1", "0", "0", "-3", "0", "0"}));
+}
+
+TEST_F(KugelLage, LineAndSphereReportsAZenithPointThatDoesNotFitOnceAndShowsNothing) {
+    // Tangent (within the tolerance) at B = (1789569706/2147483647 | 0 | 0); the opposite point
+    // 2M - B = (-1073741824/6442450941 | 0 | 0) does not fit.
+    geradeDazu(P3(B(1789569706, 2147483647), B(0), B(0)), P3(0, 1, 0));
+    kugelDazu(K(P3(B(1, 3), B(0), B(0)), B(1, 4)));
     lagegk& w = gk();
     klickAuf(w.List1, 0);
     fehlermeldungErwarten();

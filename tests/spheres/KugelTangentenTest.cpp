@@ -538,6 +538,14 @@ TEST_F(KugelTangenten, TwoSpheresArePlacedByTheirRadiiAndTheDistanceOfTheCentres
         {"fractional centres", K(P3(B(1, 2), B(0), B(0)), B(1)), K(P3(B(1, 2), B(3, 2), B(0)), B(1)), schneiden,
          "Schnittkreismittelpunkt :", "Schnittkreisradius r' :", "0,661", "E : x2 = 3/4", {"1/2", "3/4", "0"},
          {"M'", "S"}, "( r'^2 = 7/16 )"},
+        // r'^2 is exact, not the fraction of a rounded decimal (66667/100000).
+        {"intersecting, r'^2 two thirds", K(P3(0, 0, 0), B(1)), K(P3(1, 1, 1), B(2)), schneiden,
+         "Schnittkreismittelpunkt :", "Schnittkreisradius r' :", "0,816", "E : x1 + x2 + x3 = 1",
+         {"1/3", "1/3", "1/3"}, {"M'", "S"}, "( r'^2 = 2/3 )"},
+        // Large radii: no intermediate value is reported.
+        {"intersecting, large radii", K(P3(0, 0, 0), B(90000)), K(P3(3, 0, 0), B(90001)), schneiden,
+         "Schnittkreismittelpunkt :", "Schnittkreisradius r' :", "299,997", "E : x1 = 4/3", {"4/3", "0", "0"},
+         {"M'", "S"}, "( r'^2 = 809984/9 )"},
         {"concentric, radii 0.0005 apart", K(P3(0, 0, 0), B(1)), K(P3(0, 0, 0), B(10010, 10000)),
          "die Kugel 1 liegt in der Kugel 2", "", minimal, "0", "", leer, {"", ""}, ""},
     };
@@ -658,11 +666,10 @@ TEST_F(KugelTangenten, TwoSpheresWithAFullStoreShowZuviel) {
     EXPECT_TRUE(nutzer.erledigt());
 }
 
-TEST_F(KugelTangenten, ATooLargeRightHandSideIsReportedAndTheWindowStaysReset) {
-    // d = 3040662/1002001 with the denominators 7, 11, 13 of the normal: 1001 * 3040662 does
-    // not fit.
-    kugelDazu(K(P3(0, 0, 0), B(4)));
-    kugelDazu(K(P3(B(1, 7), B(1, 11), B(1, 13)), B(1)));
+TEST_F(KugelTangenten, APlaneThatDoesNotFitIsReportedAndTheWindowStaysReset) {
+    // The circle's plane 211*x1 + 199*x2 = 7276179635/5503666186: its right-hand side does not fit.
+    kugelDazu(K(P3(0, 0, 0), B(65538, 65537)));
+    kugelDazu(K(P3(B(1, 199), B(1, 211), B(0)), B(1)));
     lageKK& w = kk();
     ZeileWaehlen(w.List1, 0);
     fehlermeldungErwarten(Zuviel);
@@ -673,6 +680,19 @@ TEST_F(KugelTangenten, ATooLargeRightHandSideIsReportedAndTheWindowStaysReset) {
     EXPECT_FALSE(w.Command2->isEnabled());
     EXPECT_EQ(M().DialogZustand, 0);
     EXPECT_EQ(M().Rechenfehler, 0);
+}
+
+TEST_F(KugelTangenten, SpheresApartOrInsideNeedNoPlaneAndReportNothing) {
+    // The old right-hand side 1001 * 3040662 does not fit, but sphere 2 lies in sphere 1 and no
+    // plane is shown.
+    kugelDazu(K(P3(0, 0, 0), B(4)));
+    kugelDazu(K(P3(B(1, 7), B(1, 11), B(1, 13)), B(1)));
+    lageKK& w = kk();
+    ZeileWaehlen(w.List1, 0);
+    ZeileWaehlen(w.List2, 2);
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    EXPECT_EQ(w.Label3->text(), "die Kugel 2 liegt in der Kugel 1");
+    EXPECT_EQ(w.Text6->text(), "0,814");
 }
 
 TEST_F(KugelTangenten, ASphereWithNegativeRadiusSquareIsNamed) {
