@@ -450,16 +450,16 @@ TEST_F(KugelLage, LineAndSphereAddsEitherPointAndKeepsItsSelections) {
     EXPECT_EQ(M().AnzPunkte, 100);
 }
 
-TEST_F(KugelLage, LineAndSphereReportsAnOverflowOnceAndStops) {
+TEST_F(KugelLage, LineFarFromItsSupportPointMeetsTheSphereExactly) {
+    // The foot of the perpendicular is formed exactly: no step beyond 32 bits is reported.
     geradeDazu(P3(2147483647, 0, 0), P3(1, 0, 0));
     kugelDazu(K(P3(-2, 0, 0), B(1)));
     lagegk& w = gk();
     klickAuf(w.List1, 0);
-    fehlermeldungErwarten();
     klickAuf(w.List2, 0);
-    EXPECT_EQ(nutzer.meldungen.size(), 1u);
-    EXPECT_EQ(w.Label3->text(), "");
-    EXPECT_EQ(texte({w.Text2, w.Text6}), QStringList({"", ""}));
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    EXPECT_EQ(w.Label3->text(), "die Gerade ist Sekante");
+    EXPECT_EQ(texte({w.Text2, w.Text6}), QStringList({"-1", "-3"}));
     EXPECT_EQ(M().Rechenfehler, 0);
 }
 
