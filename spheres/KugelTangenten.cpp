@@ -1,4 +1,5 @@
 #include "KugelTangenten.h"
+#include "Exakt.h"
 
 #include "Bruch.h"
 #include "Ebenenformen.h"
@@ -347,15 +348,23 @@ bool PotenzebeneBerechnen(const Kugel& K1, const Kugel& K2, Potenzebene& e) {
     d.Zaehler = dz;
     e.definiert = !IstNullvektor(e.n);
     if (e.definiert) {
-        const std::int32_t g = ggT(ggT(e.n.x1.Zaehler, e.n.x2.Zaehler), e.n.x3.Zaehler);
-        if (g == 0) return false;  // ggT has shown its error window
-        e.n.x1.Zaehler /= g;
-        e.n.x2.Zaehler /= g;
-        e.n.x3.Zaehler /= g;
-        if (!MalGeprueft(d.Nenner, g, d.Nenner)) {
-            Melde(FehlerArt::Ueberlauf);
+        // The common divisor in wide integers, so that -2147483648 beside another number works.
+        // As with ggT, a lone non-zero coefficient divides by itself, sign included.
+        mpz_class g = 0;
+        int nullen = 0;
+        for (const Bruch* k : {&e.n.x1, &e.n.x2, &e.n.x3}) {
+            g = gcd(g, mpz_class(k->Zaehler));
+            nullen += k->Zaehler == 0;
+        }
+        if (nullen == 2) g = e.n.x1.Zaehler + mpz_class(e.n.x2.Zaehler) + e.n.x3.Zaehler;
+        // Each coefficient divided by g stays within its own range; only d / g has to fit.
+        Bruch neuD;
+        if (!Gueltig(d) || !AlsBruch(Ex(d) / g, neuD)) {
+            if (!Gueltig(d)) Melde(FehlerArt::Ueberlauf);
             return false;
         }
+        for (Bruch* k : {&e.n.x1, &e.n.x2, &e.n.x3}) k->Zaehler = static_cast<std::int32_t>(mpz_class(k->Zaehler / g).get_si());
+        d = neuD;
     }
     d = Kuerzen(d);
     if (s.Rechenfehler == 1) return false;
