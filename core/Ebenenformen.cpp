@@ -8,7 +8,6 @@
 namespace {
 
 constexpr Bruch Null{0, 1};
-constexpr Bruch Eins{1, 1};
 
 bool IstNull(const Vektor& v) { return v.x1.Zaehler == 0 && v.x2.Zaehler == 0 && v.x3.Zaehler == 0; }
 bool Fehler() { return M().Rechenfehler == 1; }

@@ -8,10 +8,10 @@
 #include "Geometrie.h"
 #include "KernRecorder.h"
 #include "Koordinaten.h"
+#include "Referenz.h"
 #include "Listentexte.h"
 #include "Spiegelrechnung.h"
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -22,65 +22,8 @@
 
 namespace {
 
+using namespace referenz;
 using boost::multiprecision::cpp_int;
-using Q = boost::multiprecision::cpp_rational;
-using RV = std::array<Q, 3>;
-
-// ----- the reference -----
-
-Q R(const Bruch& b) { return Q(cpp_int(b.Zaehler), cpp_int(b.Nenner)); }
-RV R(const Punkt& p) { return {R(p.x1), R(p.x2), R(p.x3)}; }
-
-bool Passt(const Q& q) {
-    const cpp_int z = numerator(q), n = denominator(q);
-    return z >= INT_MIN && z <= INT_MAX && n <= INT_MAX;
-}
-bool Passt(const RV& v) { return Passt(v[0]) && Passt(v[1]) && Passt(v[2]); }
-Bruch Als(const Q& q) { return Bruch{static_cast<std::int32_t>(numerator(q)), static_cast<std::int32_t>(denominator(q))}; }
-Punkt Als(const RV& v) { return P(Als(v[0]), Als(v[1]), Als(v[2])); }
-
-RV operator+(const RV& a, const RV& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-RV operator-(const RV& a, const RV& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-RV operator*(const Q& k, const RV& v) { return {k * v[0], k * v[1], k * v[2]}; }
-Q Dot(const RV& a, const RV& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-RV Cross(const RV& a, const RV& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-bool Null(const RV& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
-
-// Integers in the same proportion with greatest common divisor 1.
-template <std::size_t N>
-std::array<Q, N> Primitiv(std::array<Q, N> w) {
-    cpp_int l = 1, g = 0;
-    for (const Q& x : w) l = boost::multiprecision::lcm(l, denominator(x));
-    for (Q& x : w) {
-        x *= l;
-        g = boost::multiprecision::gcd(g, numerator(x));
-    }
-    if (g != 0)
-        for (Q& x : w) x /= g;
-    return w;
-}
-
-// The shortest integer vector with the sign rule of VektorGanzzahlig.
-RV Ganz(RV v) {
-    const int negativ = (v[0] < 0) + (v[1] < 0) + (v[2] < 0);
-    if (negativ > 1) v = Q(-1) * v;
-    v = Primitiv(v);
-    if ((v[0] == 0) + (v[1] == 0) + (v[2] == 0) == 2)
-        for (Q& x : v) x = abs(x);
-    return v;
-}
-
-// The sign rule of a simplified plane equation.
-void Vorzeichen(std::array<Q, 4>& w) {
-    const int negativ = (w[0] < 0) + (w[1] < 0) + (w[2] < 0);
-    const int null = (w[0] == 0) + (w[1] == 0) + (w[2] == 0);
-    if (negativ > 1 || (negativ == 1 && null == 2))
-        for (Q& x : w) x = -x;
-}
-
-RV Fuss(const RV& X, const RV& n, const RV& Q0) { return X + (Dot(Q0 - X, n) / Dot(n, n)) * n; }
 
 // ----- inputs -----
 
@@ -93,7 +36,7 @@ rc::Gen<Bruch> zahl() {
     const auto nenner = rc::gen::weightedOneOf<std::int32_t>(
         {{6, rc::gen::inRange<std::int32_t>(1, 13)}, {1, rc::gen::element<std::int32_t>(65536, 65537, INT_MAX)}});
     return rc::gen::map(rc::gen::pair(zaehler, nenner), [](std::pair<std::int32_t, std::int32_t> p) {
-        return Als(Q(cpp_int(p.first), cpp_int(p.second)));
+        return Als(Wert(p.first, p.second));
     });
 }
 
@@ -166,7 +109,7 @@ RC_GTEST_PROP(ExaktEigenschaften, DotCrossAndTripleProducts, ()) {
 
 RC_GTEST_PROP(ExaktEigenschaften, MultipleAndShortestIntegerVector, ()) {
     const Vektor b = *nichtNull();
-    const Q k(cpp_int(*rc::gen::inRange(-9, 10)), cpp_int(*rc::gen::inRange(1, 5)));
+    const Q k = Wert(*rc::gen::inRange(-9, 10), *rc::gen::inRange(1, 5));
     const bool parallel = *rc::gen::arbitrary<bool>();
     const RV ra = parallel ? k * R(b) : R(*punkt());
     if (!Passt(ra)) return;
