@@ -1,4 +1,5 @@
 #include "Ebenenformen.h"
+#include "Exakt.h"
 #include "Geometrie.h"
 
 #include <climits>
@@ -7,10 +8,7 @@
 namespace {
 
 constexpr Bruch Null{0, 1};
-constexpr Bruch Eins{1, 1};
 
-bool Gueltig(const Bruch& b) { return b.Nenner != 0; }
-bool Gueltig(const Punkt& p) { return Gueltig(p.x1) && Gueltig(p.x2) && Gueltig(p.x3); }
 bool IstNull(const Vektor& v) { return v.x1.Zaehler == 0 && v.x2.Zaehler == 0 && v.x3.Zaehler == 0; }
 bool Fehler() { return M().Rechenfehler == 1; }
 
@@ -20,20 +18,6 @@ Vektor Vek(const Bruch& a, const Bruch& b, const Bruch& c) {
     r.x2 = b;
     r.x3 = c;
     return r;
-}
-
-// -b, checked like every other step.
-Bruch Minus(const Bruch& b) { return BruchMinus(Null, b); }
-
-// Whether P lies on the plane through Q with normal n: n.P = n.Q in exact fractions.
-// false with `liegt` unset after a reported error.
-bool LiegtAufEbene(const Punkt& P, const Vektor& n, const Punkt& Q, bool& liegt) {
-    const Bruch nP = Skalarprodukt(n, P);
-    if (Fehler()) return false;
-    const Bruch nQ = Skalarprodukt(n, Q);
-    if (Fehler()) return false;
-    liegt = nP == nQ;
-    return true;
 }
 
 EbenenUmformung Gescheitert(EbenenFehler f) {
@@ -67,22 +51,21 @@ bool NormalenpunktAusGleichung(const Vektor& n, const Bruch& d, Punkt& Q) {
 bool ParameterformAusGleichung(const Vektor& n, const Bruch& d, Parameterform& ergebnis) {
     Parameterform r;
     if (!NormalenpunktAusGleichung(n, d, r.P)) return false;
-    const Bruch &a = n.x1, &b = n.x2, &c = n.x3;
-    if (a.Zaehler != 0) {
-        r.u = Vek(Minus(b), a, Null);
-        r.v = Vek(c, Null, Minus(a));
-    } else if (b.Zaehler != 0) {
-        r.u = Vek(b, Null, Null);
-        r.v = Vek(Null, c, Minus(b));
+    if (!OperandenGueltig({n.x1, n.x2, n.x3})) return false;
+    const Exakt &a = Ex(n.x1), &b = Ex(n.x2), &c = Ex(n.x3);
+    ExVektor u, v;
+    if (sgn(a) != 0) {
+        u = {-b, a, 0};
+        v = {c, 0, -a};
+    } else if (sgn(b) != 0) {
+        u = {b, 0, 0};
+        v = {0, c, -b};
     } else {
-        r.u = Vek(Eins, Null, Null);
-        r.v = Vek(Null, Eins, Null);
+        u = {1, 0, 0};
+        v = {0, 1, 0};
     }
-    if (Fehler()) return false;
-    VektorGanzzahlig(r.u);
-    if (Fehler()) return false;
-    VektorGanzzahlig(r.v);
-    if (Fehler()) return false;
+    // Only the shortest integer directions have to fit, not the vectors they come from.
+    if (!AlsPunkt(ExGanzzahlig(u), r.u) || !AlsPunkt(ExGanzzahlig(v), r.v)) return false;
     ergebnis = r;
     return true;
 }
@@ -108,35 +91,15 @@ EbenenFehler GleichungVereinfachen(Bruch& a, Bruch& b, Bruch& c, Bruch& d) {
     if (a.Zaehler == 0 && b.Zaehler == 0 && c.Zaehler == 0) return EbenenFehler::NichtDefiniert;
     if (Fehler()) return EbenenFehler::Rechenfehler;
 
-    const auto ueberlauf = [] {
-        Melde(FehlerArt::Ueberlauf);
-        return EbenenFehler::Rechenfehler;
-    };
-    // L, the product of the four denominators; then each value times L as an integer
-    // (L / Nenner is exact, so only the true product can leave the range).
-    std::int32_t L, t;
-    if (!MalGeprueft(a.Nenner, b.Nenner, t) || !MalGeprueft(t, c.Nenner, t) || !MalGeprueft(t, d.Nenner, L))
-        return ueberlauf();
-    Bruch w[4] = {a, b, c, d};
-    for (Bruch& x : w) {
-        if (!MalGeprueft(x.Zaehler, L / x.Nenner, x.Zaehler)) return ueberlauf();
-        x.Nenner = 1;
-    }
-    std::int32_t g = ggT(ggT(ggT(w[0].Zaehler, w[1].Zaehler), w[2].Zaehler), w[3].Zaehler);
-    // 0 only when ggT met -2147483648 beside another number (it has shown its window then).
-    if (g == 0) {
-        Melde(FehlerArt::DivisionDurchNull);
-        return EbenenFehler::Rechenfehler;
-    }
-    // Divided before the sign rule (the signs stay the same), so that only a true result can overflow;
-    // |g| is 2147483648 only beside zeros.
-    const std::int64_t betrag = std::llabs(static_cast<std::int64_t>(g));
-    for (Bruch& x : w) x.Zaehler = static_cast<std::int32_t>(x.Zaehler / betrag);
-    if (!Vorzeichenregel(w[0], w[1], w[2], w[3])) return EbenenFehler::Rechenfehler;
-    a = w[0];
-    b = w[1];
-    c = w[2];
-    d = w[3];
+    Exakt w[4] = {Ex(a), Ex(b), Ex(c), Ex(d)};
+    ExGleichungVereinfachen(w[0], w[1], w[2], w[3]);
+    Bruch r[4];
+    for (int i = 0; i < 4; ++i)
+        if (!AlsBruch(w[i], r[i])) return EbenenFehler::Rechenfehler;
+    a = r[0];
+    b = r[1];
+    c = r[2];
+    d = r[3];
     return EbenenFehler::Keiner;
 }
 
@@ -151,17 +114,11 @@ EbenenUmformung EbeneAusGleichung(const EbenenEingabe& e) {
     r.ebene.d = e.d;
     if (!NormalenpunktAusGleichung(n, e.d, r.ebene.Normalenpunkt)) return Gescheitert(EbenenFehler::Rechenfehler);
 
-    // Does the typed parameter form describe this plane?
+    // Does the typed parameter form describe this plane? u x v a multiple of n, and P on it.
     if (Gueltig(e.P) && Gueltig(e.u) && Gueltig(e.v)) {
-        const Vektor w = Kreuzprodukt(e.u, e.v);
-        if (Fehler()) return Gescheitert(EbenenFehler::Rechenfehler);
-        const Bruch k = Vielfaches(n, w);
-        if (Fehler()) return Gescheitert(EbenenFehler::Rechenfehler);
-        if (k.Nenner != 0) {
-            bool liegt = false;
-            if (!LiegtAufEbene(e.P, n, r.ebene.Normalenpunkt, liegt)) return Gescheitert(EbenenFehler::Rechenfehler);
-            r.andereFormPasst = liegt;
-        }
+        const ExVektor en = Ex(n);
+        const ExVektor w = ExKreuzprodukt(Ex(e.u), Ex(e.v));
+        r.andereFormPasst = !IstNull(w) && IstNull(ExKreuzprodukt(en, w)) && ExSkalarprodukt(en, Ex(e.P)) == Ex(e.d);
     }
     if (r.andereFormPasst) {
         r.ebene.Aufpunkt = e.P;
@@ -179,39 +136,34 @@ EbenenUmformung EbeneAusGleichung(const EbenenEingabe& e) {
 
 EbenenUmformung EbeneAusParameterform(const EbenenEingabe& e) {
     if (!Gueltig(e.P) || !Gueltig(e.u) || !Gueltig(e.v)) return Gescheitert(EbenenFehler::FalscheKoordinate);
-    Vektor w = Kreuzprodukt(e.u, e.v);
     if (Fehler()) return Gescheitert(EbenenFehler::Rechenfehler);
+    const ExVektor w = ExKreuzprodukt(Ex(e.u), Ex(e.v));
     if (IstNull(w)) return Gescheitert(EbenenFehler::NichtDefiniert);
+    const ExPunkt P = Ex(e.P);
 
     EbenenUmformung r;
     r.ebene.Aufpunkt = e.P;
     r.ebene.u = e.u;
     r.ebene.v = e.v;
 
-    // Does the typed equation describe this plane?
+    // Does the typed equation describe this plane? n a non-zero multiple of u x v, and P on it.
     if (Gueltig(e.n) && Gueltig(e.d)) {
-        const Bruch k = Vielfaches(e.n, w);
-        if (Fehler()) return Gescheitert(EbenenFehler::Rechenfehler);
-        if (k.Nenner != 0 && k.Zaehler != 0) {
+        const ExVektor en = Ex(e.n);
+        if (!IstNull(en) && IstNull(ExKreuzprodukt(en, w)) && ExSkalarprodukt(en, P) == Ex(e.d)) {
             Punkt Q;
             if (!NormalenpunktAusGleichung(e.n, e.d, Q)) return Gescheitert(EbenenFehler::Rechenfehler);
-            bool liegt = false;
-            if (!LiegtAufEbene(e.P, e.n, Q, liegt)) return Gescheitert(EbenenFehler::Rechenfehler);
-            if (liegt) {
-                r.andereFormPasst = true;
-                r.ebene.Normalenvektor = e.n;
-                r.ebene.d = e.d;
-                r.ebene.Normalenpunkt = Q;
-                return r;
-            }
+            r.andereFormPasst = true;
+            r.ebene.Normalenvektor = e.n;
+            r.ebene.d = e.d;
+            r.ebene.Normalenpunkt = Q;
+            return r;
         }
     }
-    VektorGanzzahlig(w);
-    if (Fehler()) return Gescheitert(EbenenFehler::Rechenfehler);
-    r.ebene.Normalenvektor = Vek(w.x1, w.x2, w.x3);
-    r.ebene.d = Skalarprodukt(r.ebene.Normalenvektor, e.P);
-    if (Fehler()) return Gescheitert(EbenenFehler::Rechenfehler);
-    if (!NormalenpunktAusGleichung(r.ebene.Normalenvektor, r.ebene.d, r.ebene.Normalenpunkt))
+    // n = the shortest integer vector of u x v, d = n.P, the normal point on the first axis of n.
+    const ExVektor n = ExGanzzahlig(w);
+    const Exakt d = ExSkalarprodukt(n, P);
+    const ExPunkt Q = ExNormalenpunkt(n, d);
+    if (!AlsPunkt(n, r.ebene.Normalenvektor) || !AlsBruch(d, r.ebene.d) || !AlsPunkt(Q, r.ebene.Normalenpunkt))
         return Gescheitert(EbenenFehler::Rechenfehler);
     return r;
 }

@@ -71,5 +71,7 @@ EbenenUmformung EbeneAusGleichung(const EbenenEingabe& e);
 
 // From the parameter form: P, u, v stay as typed. The typed equation is kept when it is valid, n is
 // a non-zero multiple of u x v and P lies on it (n.P = n.Q, decided exactly); otherwise
-// n = VektorGanzzahlig(u x v) and d = n.P. Normalenpunkt by NormalenpunktAusGleichung.
+// n = VektorGanzzahlig(u x v) and d = n.P. Normalenpunkt by NormalenpunktAusGleichung. An error
+// already pending (Rechenfehler = 1) ends it silently after the validity test. All of it is
+// computed exactly; only the values of the plane have to fit.
 EbenenUmformung EbeneAusParameterform(const EbenenEingabe& e);

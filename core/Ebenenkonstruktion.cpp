@@ -1,5 +1,6 @@
 #include "Ebenenkonstruktion.h"
 
+#include "Exakt.h"
 #include "Geometrie.h"
 
 namespace {
@@ -25,14 +26,14 @@ Ebene Zusammensetzen(const Vektor& n, const Bruch& d, const Punkt& P, const Vekt
 }  // namespace
 
 EbenenFehler EbeneAusRichtungen(const Punkt& A, const Vektor& u, const Vektor& v, Ebene& e) {
-    Vektor n = Kreuzprodukt(u, v);
-    if (Fehler()) return EbenenFehler::Rechenfehler;
-    if (IstNull(n)) return EbenenFehler::NichtDefiniert;
-    VektorGanzzahlig(n);
-    if (Fehler()) return EbenenFehler::Rechenfehler;
-    const Bruch d = Skalarprodukt(n, A);
-    if (Fehler()) return EbenenFehler::Rechenfehler;
-    e = Zusammensetzen(n, d, A, u, v);
+    if (!OperandenGueltig({A.x1, A.x2, A.x3, u.x1, u.x2, u.x3, v.x1, v.x2, v.x3})) return EbenenFehler::Rechenfehler;
+    const ExVektor w = ExKreuzprodukt(Ex(u), Ex(v));
+    if (IstNull(w)) return EbenenFehler::NichtDefiniert;
+    const ExVektor n = ExGanzzahlig(w);
+    Vektor normale;
+    Bruch d;
+    if (!AlsPunkt(n, normale) || !AlsBruch(ExSkalarprodukt(n, Ex(A)), d)) return EbenenFehler::Rechenfehler;
+    e = Zusammensetzen(normale, d, A, u, v);
     return EbenenFehler::Keiner;
 }
 
@@ -55,21 +56,19 @@ EbenenFehler EbeneParallel(const Punkt& P, const Ebene& F, Ebene& e) {
 }
 
 bool GleichungGanzzahlig(const Punkt& P, Vektor& n, Bruch& d) {
-    Vektor m = n;
-    VektorGanzzahlig(m);
-    if (Fehler()) return false;
-    Bruch rechts = Skalarprodukt(m, P);
-    if (Fehler()) return false;
-    // m has whole coordinates now; d's denominator clears the right-hand side.
-    for (Bruch* b : {&m.x1, &m.x2, &m.x3}) {
-        if (!MalGeprueft(b->Zaehler, rechts.Nenner, b->Zaehler)) {
-            Melde(FehlerArt::Ueberlauf);
-            return false;
-        }
-    }
-    rechts.Nenner = 1;
-    if (!Vorzeichenregel(m, rechts)) return false;
-    n = m;
-    d = rechts;
+    if (!OperandenGueltig({P.x1, P.x2, P.x3, n.x1, n.x2, n.x3})) return false;
+    // m has whole coordinates; the denominator of d = m.P clears the right-hand side.
+    ExVektor m = ExGanzzahlig(Ex(n));
+    Exakt rechts = ExSkalarprodukt(m, Ex(P));
+    m = ExMal(rechts.get_den(), m);
+    rechts = rechts.get_num();
+    ExVorzeichenregel(m.x1, m.x2, m.x3, rechts);
+    Vektor neu;
+    Bruch neuD;
+    if (!AlsPunkt(m, neu) || !AlsBruch(rechts, neuD)) return false;
+    n.x1 = neu.x1;
+    n.x2 = neu.x2;
+    n.x3 = neu.x3;
+    d = neuD;
     return true;
 }

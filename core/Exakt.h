@@ -47,3 +47,6 @@ ExVektor ExKreuzprodukt(const ExVektor& a, const ExVektor& b);
 Exakt ExSpatprodukt(const ExVektor& a, const ExVektor& b, const ExVektor& c);
 bool IstNull(const ExVektor& v);
 bool operator==(const ExPunkt& a, const ExPunkt& b);
+
+// Exact geometry and the exact position predicates.
+#include "ExaktGeometrie.h"

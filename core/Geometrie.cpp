@@ -1,5 +1,7 @@
 #include "Geometrie.h"
 
+#include "Exakt.h"
+
 #include <climits>
 #include <cmath>
 
@@ -25,7 +27,7 @@ Bruch KreuzKomponente(const Bruch& a, const Bruch& b, const Bruch& c, const Bruc
 Bruch Dreifach(const Bruch& x, const Bruch& y, const Bruch& z) { return BruchMal(BruchMal(x, y), z); }
 
 // A + t*u, componentwise.
-Punkt PunktAufGerade(const Punkt& A, const Bruch& t, const Vektor& u) {
+Punkt AufGerade(const Punkt& A, const Bruch& t, const Vektor& u) {
     Punkt r;
     r.x1 = BruchPlus(A.x1, BruchMal(t, u.x1));
     r.x2 = BruchPlus(A.x2, BruchMal(t, u.x2));
@@ -49,30 +51,19 @@ bool Werte(const Punkt& p, double& x1, double& x2, double& x3) {
     return Wert(p.x1, x1) && Wert(p.x2, x2) && Wert(p.x3, x3);
 }
 
-// Product of several 32-bit factors, left to right, every step checked.
-bool Produkt(std::initializer_list<std::int32_t> faktoren, std::int32_t& r) {
-    r = 1;
-    for (std::int32_t f : faktoren)
-        if (!MalGeprueft(r, f, r)) return false;
-    return true;
+// The exact value as a result: reported (once) and 0/0 when it does not fit.
+Bruch Ergebnis(const Exakt& q) {
+    Bruch r;
+    AlsBruch(q, r);
+    return r;
 }
 
-// x*n as (x.Zaehler*n.Zaehler) / (x.Nenner*n.Nenner) with checked integer products.
-bool Term(const Bruch& x, const Bruch& n, double& r) {
-    std::int32_t p, q;
-    if (!MalGeprueft(x.Zaehler, n.Zaehler, p) || !MalGeprueft(x.Nenner, n.Nenner, q)) {
-        Melde(FehlerArt::Ueberlauf);
-        return false;
-    }
-    return Quotient(p, q, r);
-}
-
-// b2*a1 - b1*a2 as one unreduced fraction over the product of the four denominators.
-bool Determinante(const Bruch& a1, const Bruch& a2, const Bruch& b1, const Bruch& b2, Bruch& r) {
-    std::int32_t l, rr;
-    return Produkt({b2.Zaehler, a1.Zaehler, a2.Nenner, b1.Nenner}, l) &&
-           Produkt({b1.Zaehler, a2.Zaehler, a1.Nenner, b2.Nenner}, rr) && MinusGeprueft(l, rr, r.Zaehler) &&
-           Produkt({b2.Nenner, a1.Nenner, a2.Nenner, b1.Nenner}, r.Nenner);
+// A product x*n whose factor has denominator 0 is reported as its double quotient would be:
+// 0/0 as an overflow, anything else as a division by zero. true when both are valid.
+bool TermGueltig(const Bruch& x, const Bruch& n) {
+    if (Gueltig(x) && Gueltig(n)) return true;
+    double r;
+    return Quotient(static_cast<double>(x.Zaehler) * n.Zaehler, static_cast<double>(x.Nenner) * n.Nenner, r);
 }
 
 }  // namespace
@@ -94,6 +85,8 @@ Punkt PunktPlusVektor(const Punkt& X, const Vektor& v) {
 }
 
 Bruch Skalarprodukt(const Vektor& a, const Vektor& b) {
+    if (Gueltig(a) && Gueltig(b)) return Ergebnis(ExSkalarprodukt(Ex(a), Ex(b)));
+    // Operands with denominator 0 carry their markers through the fraction steps.
     const Bruch p1 = BruchMal(a.x1, b.x1);
     const Bruch p2 = BruchMal(a.x2, b.x2);
     const Bruch s = BruchPlus(p1, p2);
@@ -102,6 +95,10 @@ Bruch Skalarprodukt(const Vektor& a, const Vektor& b) {
 }
 
 Vektor Kreuzprodukt(const Vektor& a, const Vektor& b) {
+    if (Gueltig(a) && Gueltig(b)) {
+        const ExVektor c = ExKreuzprodukt(Ex(a), Ex(b));
+        return Vektor{Ergebnis(c.x1), Ergebnis(c.x2), Ergebnis(c.x3), {}};
+    }
     Vektor r;
     r.x1 = KreuzKomponente(a.x2, b.x3, a.x3, b.x2);
     r.x2 = KreuzKomponente(a.x3, b.x1, a.x1, b.x3);
@@ -110,17 +107,22 @@ Vektor Kreuzprodukt(const Vektor& a, const Vektor& b) {
 }
 
 Bruch Spatprodukt(const Vektor& a, const Vektor& b, const Vektor& c) {
-    const Bruch p1 = Dreifach(a.x1, b.x2, c.x3);
-    const Bruch p2 = Dreifach(b.x1, c.x2, a.x3);
-    const Bruch s1 = BruchPlus(p1, p2);
-    const Bruch p3 = Dreifach(c.x1, a.x2, b.x3);
-    const Bruch plus = BruchPlus(s1, p3);
-    const Bruch m1 = Dreifach(a.x1, c.x2, b.x3);
-    const Bruch m2 = Dreifach(b.x1, a.x2, c.x3);
-    const Bruch s2 = BruchPlus(m1, m2);
-    const Bruch m3 = Dreifach(c.x1, b.x2, a.x3);
-    const Bruch minus = BruchPlus(s2, m3);
-    Bruch r = BruchMinus(plus, minus);
+    Bruch r;
+    if (Gueltig(a) && Gueltig(b) && Gueltig(c)) {
+        r = Ergebnis(ExSpatprodukt(Ex(a), Ex(b), Ex(c)));
+    } else {
+        const Bruch p1 = Dreifach(a.x1, b.x2, c.x3);
+        const Bruch p2 = Dreifach(b.x1, c.x2, a.x3);
+        const Bruch s1 = BruchPlus(p1, p2);
+        const Bruch p3 = Dreifach(c.x1, a.x2, b.x3);
+        const Bruch plus = BruchPlus(s1, p3);
+        const Bruch m1 = Dreifach(a.x1, c.x2, b.x3);
+        const Bruch m2 = Dreifach(b.x1, a.x2, c.x3);
+        const Bruch s2 = BruchPlus(m1, m2);
+        const Bruch m3 = Dreifach(c.x1, b.x2, a.x3);
+        const Bruch minus = BruchPlus(s2, m3);
+        r = BruchMinus(plus, minus);
+    }
     // A failed computation keeps its invalid 0/0, so that it cannot pass for "coplanar".
     if (r.Zaehler == 0 && r.Nenner != 0) r = Bruch{0, 1};
     return r;
@@ -133,6 +135,13 @@ std::uint8_t PunkteGleich(const Punkt& a, const Punkt& b) {
 }
 
 Bruch Vielfaches(const Vektor& a, const Vektor& b) {
+    if (Gueltig(a) && Gueltig(b)) {
+        const ExVektor ea = Ex(a), eb = Ex(b);
+        if (!IstNull(ExKreuzprodukt(ea, eb))) return Ungueltig;
+        for (int i = 0; i < 3; ++i)
+            if (sgn(Koordinate(eb, i)) != 0) return Ergebnis(Koordinate(ea, i) / Koordinate(eb, i));
+        return Unendlich;
+    }
     const Vektor c = Kreuzprodukt(a, b);
     if (c.x1.Zaehler != 0 || c.x2.Zaehler != 0 || c.x3.Zaehler != 0) return Ungueltig;
     if (b.x1.Zaehler != 0) return BruchDurch(a.x1, b.x1);
@@ -142,38 +151,18 @@ Bruch Vielfaches(const Vektor& a, const Vektor& b) {
 }
 
 Vektor VektorGanzzahlig(Vektor& v) {
-    // A failure leaves all fields 0 in the result and in the argument.
-    const auto scheitern = [&v](FehlerArt art = FehlerArt::Ueberlauf) {
-        Melde(art);
-        Vektor r = AlleFelder(Ungueltig);
-        v.x1 = v.x2 = v.x3 = Ungueltig;
-        return r;
+    // The numerators times the other two denominators, in wide integers; then the shortest
+    // integer vector of that direction, which only has to fit at the end.
+    const auto z = [](const Bruch& x, const Bruch& y, const Bruch& w) {
+        return Exakt(mpz_class(x.Zaehler) * y.Nenner * w.Nenner);
     };
-    const int negativ = (v.x1.Zaehler < 0) + (v.x2.Zaehler < 0) + (v.x3.Zaehler < 0);
-    if (negativ > 1) {
-        if (v.x1.Zaehler == INT_MIN || v.x2.Zaehler == INT_MIN || v.x3.Zaehler == INT_MIN) return scheitern();
-        v.x1.Zaehler = -v.x1.Zaehler;
-        v.x2.Zaehler = -v.x2.Zaehler;
-        v.x3.Zaehler = -v.x3.Zaehler;
-    }
-    std::int32_t z1, z2, z3;
-    if (!Produkt({v.x1.Zaehler, v.x2.Nenner, v.x3.Nenner}, z1) || !Produkt({v.x2.Zaehler, v.x1.Nenner, v.x3.Nenner}, z2) ||
-        !Produkt({v.x3.Zaehler, v.x1.Nenner, v.x2.Nenner}, z3))
-        return scheitern();
-    if (z1 != 0 || z2 != 0 || z3 != 0) {
-        const std::int32_t g = ggT(ggT(z1, z2), z3);
-        // ggT could not be formed (-2147483648 with a partner): the division by it fails.
-        if (g == 0) return scheitern(FehlerArt::DivisionDurchNull);
-        // g is positive, or it is the lone non-zero component itself (quotient 1).
-        z1 /= g;
-        z2 /= g;
-        z3 /= g;
-    }
-    v.x1 = Bruch{z1, 1};
-    v.x2 = Bruch{z2, 1};
-    v.x3 = Bruch{z3, 1};
-    Vektor r = v;
-    r.Name.clear();
+    const ExVektor g = ExGanzzahlig(ExVektor{z(v.x1, v.x2, v.x3), z(v.x2, v.x1, v.x3), z(v.x3, v.x1, v.x2)});
+    Punkt r;
+    // A failure leaves all fields 0 in the result and in the argument.
+    if (!AlsPunkt(g, r)) r = AlleFelder(Ungueltig);
+    v.x1 = r.x1;
+    v.x2 = r.x2;
+    v.x3 = r.x3;
     return r;
 }
 
@@ -185,28 +174,65 @@ Bruch ZweiGleichungen(const Vektor& a, const Vektor& b, const Vektor& c) {
         std::swap(b1, b2);
         std::swap(c1, c2);
     }
-    Bruch B, C;
-    if (!Determinante(a1, a2, b1, b2, B) || !Determinante(a1, a2, c1, c2, C)) {
-        Melde(FehlerArt::Ueberlauf);
-        return Ungueltig;
-    }
-    if (B.Zaehler == 0) return Ungueltig;
-    return BruchDurch(C, B);
+    // B = b2*a1 - b1*a2 and C = c2*a1 - c1*a2, each as one unreduced fraction over the product of
+    // its four denominators, in wide integers.
+    using Z = mpz_class;
+    const auto determinante = [&a1, &a2](const Bruch& x1, const Bruch& x2, Z& zaehler, Z& nenner) {
+        zaehler = Z(x2.Zaehler) * a1.Zaehler * a2.Nenner * x1.Nenner - Z(x1.Zaehler) * a2.Zaehler * a1.Nenner * x2.Nenner;
+        nenner = Z(x2.Nenner) * a1.Nenner * a2.Nenner * x1.Nenner;
+    };
+    Z Bz, Bn, Cz, Cn;
+    determinante(b1, b2, Bz, Bn);
+    determinante(c1, c2, Cz, Cn);
+    if (Bz == 0) return Ungueltig;
+    // C / B as BruchDurch forms it: a zero divisor gives 1/0.
+    const Z q = Cn * Bz;
+    if (q == 0) return Unendlich;
+    Exakt t(Cz * Bn, q);
+    t.canonicalize();
+    return Ergebnis(t);
 }
 
-Punkt SchnittGeradeEbene(const Punkt& A, const Vektor& u, const Punkt& Q, const Vektor& n) {
+namespace {
+
+// The written computation of SchnittGeradeEbene for operands with denominator 0.
+Punkt SchnittMitMarken(const Punkt& A, const Vektor& u, const Punkt& Q, const Vektor& n) {
     const Bruch un = Skalarprodukt(u, n);
     const Bruch wn = Skalarprodukt(VektorPQ(A, Q), n);
     if (un.Zaehler == 0) return AlleFelder(wn.Zaehler == 0 ? Ungueltig : Unendlich);
-    return PunktAufGerade(A, BruchDurch(wn, un), u);
+    return AufGerade(A, BruchDurch(wn, un), u);
+}
+
+}  // namespace
+
+Punkt SchnittGeradeEbene(const Punkt& A, const Vektor& u, const Punkt& Q, const Vektor& n) {
+    if (!(Gueltig(A) && Gueltig(u) && Gueltig(Q) && Gueltig(n))) return SchnittMitMarken(A, u, Q, n);
+    ExPunkt S;
+    switch (ExSchnittGeradeEbene(Ex(A), Ex(u), Ex(Q), Ex(n), S)) {
+        case ExSchnitt::LiegtIn: return AlleFelder(Ungueltig);
+        case ExSchnitt::Parallel: return AlleFelder(Unendlich);
+        case ExSchnitt::Punkt: break;
+    }
+    Punkt r;
+    AlsPunkt(S, r);
+    return r;
 }
 
 Punkt LotfusspunktEbene(const Punkt& P, const Vektor& n, const Punkt& Q) { return SchnittGeradeEbene(P, n, Q, n); }
 
 Punkt LotfusspunktGerade(const Punkt& P, const Punkt& A, const Vektor& u) {
+    if (Gueltig(P) && Gueltig(A) && Gueltig(u)) {
+        Punkt r = AlleFelder(Ungueltig);
+        // A zero direction divides 0 by 0.
+        if (IstNull(Ex(u)))
+            Melde(FehlerArt::Ueberlauf);
+        else
+            AlsPunkt(ExLotfusspunktGerade(Ex(P), Ex(A), Ex(u)), r);
+        return r;
+    }
     const Bruch zaehler = Skalarprodukt(VektorPQ(A, P), u);
     const Bruch nenner = Skalarprodukt(u, u);
-    return PunktAufGerade(A, BruchDurch(zaehler, nenner), u);
+    return AufGerade(A, BruchDurch(zaehler, nenner), u);
 }
 
 double AbstandPunktPunkt(const Punkt& P, const Punkt& Q) {
@@ -227,12 +253,14 @@ double AbstandPunktGerade(const Punkt& P, const Punkt& A, const Vektor& u) {
 }
 
 double AbstandPunktEbene(const Punkt& A, const Vektor& n, const Punkt& P) {
-    double a2, a1, a3, p1, p2, p3, n1, n2, n3, r;
-    if (!Term(A.x2, n.x2, a2) || !Term(A.x1, n.x1, a1) || !Term(A.x3, n.x3, a3) || !Term(P.x1, n.x1, p1) ||
-        !Term(P.x2, n.x2, p2) || !Term(P.x3, n.x3, p3))
+    if (!TermGueltig(A.x2, n.x2) || !TermGueltig(A.x1, n.x1) || !TermGueltig(A.x3, n.x3) ||
+        !TermGueltig(P.x1, n.x1) || !TermGueltig(P.x2, n.x2) || !TermGueltig(P.x3, n.x3))
         return 0;
-    const double D = a2 + a1 + a3 - p1 - p2 - p3;
-    if (!Wert(n.x2, n2) || !Wert(n.x1, n1) || !Wert(n.x3, n3)) return 0;
-    if (!Quotient(std::fabs(D), std::sqrt(n2 * n2 + n1 * n1 + n3 * n3), r)) return 0;
+    // D = n.A - n.P exactly; only the measure itself is a double.
+    const ExVektor en = Ex(n);
+    const double D = Exakt(abs(ExSkalarprodukt(en, ExVektorPQ(Ex(P), Ex(A))))).get_d();
+    const double n1 = Gleitwert(n.x1), n2 = Gleitwert(n.x2), n3 = Gleitwert(n.x3);
+    double r;
+    if (!Quotient(D, std::sqrt(n2 * n2 + n1 * n1 + n3 * n3), r)) return 0;
     return r;
 }

@@ -9,16 +9,6 @@ namespace {
 
 const Exakt& Komponente(const ExVektor& v, int i) { return i == 0 ? v.x1 : i == 1 ? v.x2 : v.x3; }
 
-// The greatest common divisor with the sign rules of ggT: a zero partner gives the other value
-// itself (with its sign), two non-zero values the positive divisor.
-mpz_class GgT(const mpz_class& a, const mpz_class& b) {
-    if (sgn(a) == 0) return b;
-    if (sgn(b) == 0) return a;
-    mpz_class g;
-    mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-    return g;
-}
-
 // The root of a non-negative integer when it is a perfect square.
 bool GanzeWurzel(const mpz_class& z, mpz_class& w) {
     if (sgn(z) < 0 || mpz_perfect_square_p(z.get_mpz_t()) == 0) return false;
@@ -70,19 +60,6 @@ double Gleitwert(const Exakt& q) {
 // ---------------------------------------------------------------------------------------------
 // Vector rules
 
-ExVektor ExGanzzahlig(const ExVektor& v) {
-    ExVektor w = v;
-    if ((sgn(w.x1) < 0) + (sgn(w.x2) < 0) + (sgn(w.x3) < 0) > 1) w = ExMal(Exakt(-1), w);
-    if (IstNull(w)) return w;
-    // Each numerator times the other two denominators, then divided by their ggT.
-    const mpz_class& n1 = w.x1.get_den();
-    const mpz_class& n2 = w.x2.get_den();
-    const mpz_class& n3 = w.x3.get_den();
-    const mpz_class z1 = w.x1.get_num() * n2 * n3, z2 = w.x2.get_num() * n1 * n3, z3 = w.x3.get_num() * n1 * n2;
-    const mpz_class g = GgT(GgT(z1, z2), z3);
-    return {Exakt(z1 / g), Exakt(z2 / g), Exakt(z3 / g)};
-}
-
 void ExRichtungen(const ExVektor& n, ExVektor& u, ExVektor& v) {
     const Exakt null(0), eins(1);
     if (sgn(n.x1) != 0) {
@@ -97,21 +74,6 @@ void ExRichtungen(const ExVektor& n, ExVektor& u, ExVektor& v) {
     }
     u = ExGanzzahlig(u);
     v = ExGanzzahlig(v);
-}
-
-ExPunkt ExLotfussEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q) {
-    const Exakt t = ExSkalarprodukt(ExVektorPQ(P, Q), n) / ExSkalarprodukt(n, n);
-    return ExPlus(P, ExMal(t, n));
-}
-
-ExPunkt ExLotfussGerade(const ExPunkt& P, const ExPunkt& A, const ExVektor& u) {
-    const Exakt t = ExSkalarprodukt(ExVektorPQ(A, P), u) / ExSkalarprodukt(u, u);
-    return ExPlus(A, ExMal(t, u));
-}
-
-Exakt ExAbstandQuadrat(const ExPunkt& P, const ExPunkt& Q) {
-    const ExVektor d = ExVektorPQ(P, Q);
-    return ExSkalarprodukt(d, d);
 }
 
 double AbstandEbeneGleit(const Punkt& A, const Vektor& n, const Punkt& P) {
@@ -186,7 +148,7 @@ KugelMitTangentialebene KugelMittelpunktEbene(const Punkt& Mitte, const Vektor& 
         return k;
     }
     const ExPunkt m = Ex(Mitte);
-    const ExPunkt F = ExLotfussEbene(m, Ex(n), Ex(P));
+    const ExPunkt F = ExLotfusspunktEbene(m, Ex(n), Ex(P));
     const Exakt r2 = ExAbstandQuadrat(m, F);
     const bool definiert = sgn(r2) != 0;
     // M in the plane: F = M is still shown.
@@ -273,7 +235,7 @@ ExPotenzebene PotenzebeneExakt(const Kugel& K1, const Kugel& K2) {
         e.Q = {null, e.d / e.n.x2, null};
     else
         e.Q = {null, null, e.d / e.n.x3};
-    e.F = ExLotfussEbene(m1, e.n, e.Q);
+    e.F = ExLotfusspunktEbene(m1, e.n, e.Q);
     e.rs2 = Ex(K1.RadiusQuadrat) - ExAbstandQuadrat(e.F, m1);
     return e;
 }

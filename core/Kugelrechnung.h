@@ -35,18 +35,10 @@ double Gleitwert(const Exakt& q);
 // ---------------------------------------------------------------------------------------------
 // Vector rules
 
-// The shortest integer vector of v's direction with the rules of VektorGanzzahlig: more than one
-// negative component turns it round; a single non-zero component becomes 1; the zero vector stays.
-ExVektor ExGanzzahlig(const ExVektor& v);
 // The two direction vectors of a plane with normal n (the table of the parameter form), each made
 // the shortest integer vector.
 void ExRichtungen(const ExVektor& n, ExVektor& u, ExVektor& v);
-// The foot of the perpendicular from P onto the plane n.x = n.Q (n not the zero vector).
-ExPunkt ExLotfussEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q);
-// The foot of the perpendicular from P onto the line A + t*u (u not the zero vector).
-ExPunkt ExLotfussGerade(const ExPunkt& P, const ExPunkt& A, const ExVektor& u);
-// |Q - P|^2.
-Exakt ExAbstandQuadrat(const ExPunkt& P, const ExPunkt& Q);
+// (ExGanzzahlig, the feet of perpendiculars and ExAbstandQuadrat are in ExaktGeometrie.h.)
 
 // Distance of A from the plane through P with normal n (Hesse normal form) in double precision, the
 // same value AbstandPunktEbene gives, but without any report: the products are formed in 64 bits.

@@ -1,5 +1,5 @@
 #include "Listentexte.h"
-#include "Kugelformen.h"
+#include "Exakt.h"
 #include "Zustand.h"
 
 #include <cstdint>
@@ -49,6 +49,13 @@ bool KugelUngueltig(const Kugel& k) {
 
 std::string KugelKopf(const std::string& prefix, int i, const Kugel& k) {
     return i == 0 ? std::string() : Kopf(prefix, i, k.Name) + " : ";
+}
+
+// 2*m, reduced; reported (once) and 0/0 when it does not fit.
+Bruch Doppelt(const Bruch& m) {
+    Bruch r{0, 0};
+    if (Gueltig(m)) AlsBruch(2 * Ex(m), r);
+    return r;
 }
 
 // b reduced, the stored value left as it is.
@@ -126,7 +133,7 @@ std::string KugelAllgText(const std::string& prefix, int i) {
     const Kugel& k = M().Kugeln[i];
     if (KugelUngueltig(k)) return {};
     const Bruch m1 = Gekuerzt(k.Mittelpunkt.x1), m2 = Gekuerzt(k.Mittelpunkt.x2), m3 = Gekuerzt(k.Mittelpunkt.x3);
-    const Bruch c1 = Verdoppelt(m1), c2 = Verdoppelt(m2), c3 = Verdoppelt(m3);
+    const Bruch c1 = Doppelt(m1), c2 = Doppelt(m2), c3 = Doppelt(m3);
     const Bruch r2 = Gekuerzt(k.RadiusQuadrat);
     std::string s = KugelKopf(prefix, i, k) + "x1^2 + x2^2 + x3^2 ";
     for (auto [c, x] : {std::pair{c1, "x1 "}, std::pair{c2, "x2 "}, std::pair{c3, "x3 "}}) {
@@ -134,8 +141,15 @@ std::string KugelAllgText(const std::string& prefix, int i) {
         s += c.Zaehler < 0 ? "+ " : "- ";
         s += IstEins(c) ? std::string(x) : Betrag(c) + "*" + x;
     }
-    Bruch rechts = r2;
-    for (const Bruch& m : {m1, m2, m3}) rechts = BruchMinus(rechts, BruchMal(m, m));
+    // r^2 - m1^2 - m2^2 - m3^2 exactly; only the value written has to fit.
+    Bruch rechts;
+    if (Gueltig(r2) && Gueltig(m1) && Gueltig(m2) && Gueltig(m3)) {
+        const Exakt em1 = Ex(m1), em2 = Ex(m2), em3 = Ex(m3);
+        AlsBruch(Ex(r2) - em1 * em1 - em2 * em2 - em3 * em3, rechts);
+    } else {
+        // A reduction that failed above has been reported; its 0/0 carries on.
+        rechts = Bruch{0, 0};
+    }
     return s + "= " + BruchText(rechts);
 }
 

@@ -1,132 +1,139 @@
 #include "Spiegelrechnung.h"
 
 #include "Ebenenformen.h"
+#include "Exakt.h"
 #include "Geometrie.h"
 
 namespace {
-bool Fehler() { return M().Rechenfehler != 0; }
-bool Nullvektor(const Vektor& v) { return v.x1.Zaehler == 0 && v.x2.Zaehler == 0 && v.x3.Zaehler == 0; }
+
+// The mirror step in exact values: L, D and X' (n must not be the zero vector).
+struct ExSchritt {
+    ExPunkt L;
+    ExVektor D;
+    ExPunkt bild;
+};
+ExSchritt ExSpiegeln(const ExPunkt& X, const ExVektor& n, const ExPunkt& Q) {
+    ExSchritt s;
+    s.L = ExLotfusspunktEbene(X, n, Q);
+    s.D = ExVektorPQ(X, s.L);
+    s.bild = ExPlus(s.L, s.D);
+    return s;
+}
+
+// The operands must be valid and the mirror normal not the zero vector (0/0: an overflow).
+bool Rechenbar(std::initializer_list<Bruch> werte, const Vektor& n) {
+    if (!OperandenGueltig(werte)) return false;
+    if (!IstNull(Ex(n))) return true;
+    Melde(FehlerArt::Ueberlauf);
+    return false;
+}
+
+Vektor OhneName(Vektor v) {
+    v.Name.clear();
+    return v;
+}
+
 }  // namespace
 
 Spiegelschritt Spiegeln(const Punkt& X, const Vektor& n, const Punkt& Q) {
     Spiegelschritt s;
-    s.L = LotfusspunktEbene(X, n, Q);
-    if (Fehler()) return s;
-    s.geschafft = 1;
-    s.D = VektorPQ(X, s.L);
-    if (Fehler()) return s;
-    s.geschafft = 2;
-    s.bild = PunktPlusVektor(s.L, s.D);
-    if (Fehler()) return s;
+    if (!Rechenbar({X.x1, X.x2, X.x3, n.x1, n.x2, n.x3, Q.x1, Q.x2, Q.x3}, n)) return s;
+    const ExSchritt e = ExSpiegeln(Ex(X), Ex(n), Ex(Q));
+    // The three are shown together: all of them fit, or nothing is taken.
+    if (!Passt(e.L) || !Passt(e.D) || !Passt(e.bild)) {
+        Melde(FehlerArt::Ueberlauf);
+        return s;
+    }
+    AlsPunkt(e.L, s.L);
+    AlsPunkt(e.D, s.D);
+    AlsPunkt(e.bild, s.bild);
     s.geschafft = 3;
     return s;
 }
 
 GeradenSpiegelung GeradeSpiegeln(const Punkt& A, const Vektor& u, const Vektor& n, const Punkt& Q) {
     GeradenSpiegelung g;
-    const Bruch s = Skalarprodukt(u, n);
-    if (Fehler()) return g;
+    if (!Rechenbar({A.x1, A.x2, A.x3, u.x1, u.x2, u.x3, n.x1, n.x2, n.x3, Q.x1, Q.x2, Q.x3}, n)) return g;
+    const ExPunkt eA = Ex(A), eQ = Ex(Q);
+    const ExVektor eu = Ex(u), en = Ex(n);
 
-    if (s.Zaehler == 0) {
+    ExPunkt S;
+    if (ExSchnittGeradeEbene(eA, eu, eQ, en, S) != ExSchnitt::Punkt) {
         // Lying in the plane or parallel to it: the support point is mirrored, the direction stays.
-        const Spiegelschritt a = Spiegeln(A, n, Q);
-        if (a.geschafft < 2) return g;
-        g.lage = Nullvektor(a.D) ? GeradeZuEbene::LiegtIn : GeradeZuEbene::Parallel;
-        if (!a.fertig()) return g;
-        g.aufpunkt = a.bild;
-        g.richtung = u;
-        g.richtung.Name.clear();
+        const ExSchritt a = ExSpiegeln(eA, en, eQ);
+        g.lage = IstNull(a.D) ? GeradeZuEbene::LiegtIn : GeradeZuEbene::Parallel;
+        if (!AlsPunkt(a.bild, g.aufpunkt)) return g;
+        g.richtung = OhneName(u);
         g.fertig = true;
         return g;
     }
 
     g.lage = GeradeZuEbene::Schneidet;
-    const Punkt S = SchnittGeradeEbene(A, u, Q, n);
-    if (Fehler()) return g;
     // A point of g off the plane: the support point, or the next one when it is the intersection.
-    Punkt B = A;
-    if (PunkteGleich(A, S) == 1) {
-        B = PunktPlusVektor(A, u);
-        if (Fehler()) return g;
-    }
-    const Spiegelschritt b = Spiegeln(B, n, Q);
-    if (!b.fertig()) return g;
-    Vektor w = VektorPQ(S, b.bild);
-    if (Fehler()) return g;
-    VektorGanzzahlig(w);
-    if (Fehler()) return g;
-    g.aufpunkt = S;
-    g.richtung = w;
-    g.richtung.Name.clear();
+    const ExPunkt B = eA == S ? ExPlus(eA, eu) : eA;
+    const ExVektor w = ExGanzzahlig(ExVektorPQ(S, ExSpiegeln(B, en, eQ).bild));
+    Punkt aufpunkt;
+    Vektor richtung;
+    if (!AlsPunkt(S, aufpunkt) || !AlsPunkt(w, richtung)) return g;
+    g.aufpunkt = aufpunkt;
+    g.richtung = richtung;
     g.fertig = true;
     return g;
 }
 
 namespace {
 
+bool Gueltig(const Ebene& E) {
+    return Gueltig(E.Normalenvektor) && Gueltig(E.Normalenpunkt) && Gueltig(E.u) && Gueltig(E.v);
+}
+
 // The image of a plane parallel to F: F's directions through the image of E's Normalenpunkt.
 bool ParallelSpiegeln(const Ebene& E, const Ebene& F, EbenenSpiegelung& e) {
     e.lage = EbeneZuEbene::Parallel;
-    const Spiegelschritt q = Spiegeln(E.Normalenpunkt, F.Normalenvektor, F.Normalenpunkt);
-    if (q.geschafft < 2) return false;
-    if (Nullvektor(q.D)) e.lage = EbeneZuEbene::Identisch;
-    if (!q.fertig()) return false;
+    const ExVektor nF = Ex(F.Normalenvektor);
+    const ExSchritt q = ExSpiegeln(Ex(E.Normalenpunkt), nF, Ex(F.Normalenpunkt));
+    if (IstNull(q.D)) e.lage = EbeneZuEbene::Identisch;
+    Punkt bild;
+    Bruch d;
+    if (!AlsPunkt(q.bild, bild) || !AlsBruch(ExSkalarprodukt(nF, q.bild), d)) return false;
     Ebene& b = e.bild;
     b.Normalenvektor = F.Normalenvektor;
     b.u = F.u;
     b.v = F.v;
-    b.Aufpunkt = q.bild;
-    b.Normalenpunkt = q.bild;
-    b.d = Skalarprodukt(F.Normalenvektor, q.bild);
-    return !Fehler();
+    b.Aufpunkt = bild;
+    b.Normalenpunkt = bild;
+    b.d = d;
+    return true;
 }
 
 // The image of a plane that meets F: the line of intersection stays, a point of E off it is mirrored.
 bool SchnittSpiegeln(const Ebene& E, const Ebene& F, EbenenSpiegelung& e) {
     e.lage = EbeneZuEbene::Schneiden;
-    const Vektor& nE = E.Normalenvektor;
-    const Vektor& nF = F.Normalenvektor;
-    Vektor c = Kreuzprodukt(nE, nF);
-    if (Fehler()) return false;
-    VektorGanzzahlig(c);
-    if (Fehler()) return false;
-    Vektor w = Kreuzprodukt(nE, c);
-    if (Fehler()) return false;
-    VektorGanzzahlig(w);
-    if (Fehler()) return false;
-    const Punkt X = SchnittGeradeEbene(E.Normalenpunkt, w, F.Normalenpunkt, nF);
-    if (Fehler()) return false;
-    const Punkt Y = PunktPlusVektor(X, w);
-    if (Fehler()) return false;
-    const Spiegelschritt y = Spiegeln(Y, nF, F.Normalenpunkt);
-    if (!y.fertig()) return false;
-    const Vektor v = VektorPQ(X, y.bild);
-    if (Fehler()) return false;
-    Vektor n = Kreuzprodukt(c, v);
-    if (Fehler()) return false;
-    VektorGanzzahlig(n);
-    if (Fehler()) return false;
-    Bruch d = Skalarprodukt(n, y.bild);
-    if (Fehler()) return false;
-
-    // The denominator of d is multiplied into the integer normal; a product beyond 32 bits is
-    // reported like every other overflow.
-    for (Bruch* k : {&n.x1, &n.x2, &n.x3}) {
-        if (!MalGeprueft(k->Zaehler, d.Nenner, k->Zaehler)) {
-            Melde(FehlerArt::Ueberlauf);
-            return false;
-        }
+    const ExVektor nE = Ex(E.Normalenvektor), nF = Ex(F.Normalenvektor);
+    const ExPunkt QF = Ex(F.Normalenpunkt);
+    // c along the line of intersection, w in E across it.
+    const ExVektor c = ExGanzzahlig(ExKreuzprodukt(nE, nF));
+    const ExVektor w = ExGanzzahlig(ExKreuzprodukt(nE, c));
+    ExPunkt X;
+    // w lies in E and is not parallel to F, so the line E.Normalenpunkt + t*w meets F.
+    if (ExSchnittGeradeEbene(Ex(E.Normalenpunkt), w, QF, nF, X) != ExSchnitt::Punkt) {
+        Melde(FehlerArt::Ueberlauf);
+        return false;
     }
-    d = Bruch{d.Zaehler, 1};
-    if (!Vorzeichenregel(n, d)) return false;
+    const ExPunkt Y = ExSpiegeln(ExPlus(X, w), nF, QF).bild;
+    const ExVektor v = ExVektorPQ(X, Y);
+    ExVektor n = ExGanzzahlig(ExKreuzprodukt(c, v));
+    Exakt d = ExSkalarprodukt(n, Y);
+    // The denominator of d is multiplied into the integer normal.
+    n = ExMal(d.get_den(), n);
+    d = d.get_num();
+    ExVorzeichenregel(n.x1, n.x2, n.x3, d);
 
-    Ebene& b = e.bild;
-    b.Normalenvektor = n;
-    b.d = d;
-    b.Aufpunkt = y.bild;
-    b.Normalenpunkt = X;
-    b.u = c;
-    b.v = v;
+    Ebene b;
+    if (!AlsPunkt(n, b.Normalenvektor) || !AlsBruch(d, b.d) || !AlsPunkt(Y, b.Aufpunkt) ||
+        !AlsPunkt(X, b.Normalenpunkt) || !AlsPunkt(c, b.u) || !AlsPunkt(v, b.v))
+        return false;
+    e.bild = b;
     return true;
 }
 
@@ -134,10 +141,13 @@ bool SchnittSpiegeln(const Ebene& E, const Ebene& F, EbenenSpiegelung& e) {
 
 EbenenSpiegelung EbeneSpiegeln(const Ebene& E, const Ebene& F) {
     EbenenSpiegelung e;
-    const Bruch f = Vielfaches(E.Normalenvektor, F.Normalenvektor);
-    if (Fehler()) return e;
-    // A factor k with nE = k*nF means parallel normals; 0/0 (not parallel) and 1/0 (nF is zero) do not.
-    e.fertig = f.Nenner != 0 ? ParallelSpiegeln(E, F, e) : SchnittSpiegeln(E, F, e);
+    // A stored plane is valid with a non-zero normal; anything else cannot be computed (0/0).
+    if (!Gueltig(E) || !Gueltig(F) || IstNull(Ex(F.Normalenvektor))) {
+        Melde(FehlerArt::Ueberlauf);
+        return e;
+    }
+    // Parallel normals (a zero normal of E counts as parallel, as a multiple 0 of F's).
+    e.fertig = IstNull(ExKreuzprodukt(Ex(E.Normalenvektor), Ex(F.Normalenvektor))) ? ParallelSpiegeln(E, F, e) : SchnittSpiegeln(E, F, e);
     if (e.fertig) {
         e.bild.Name.clear();
         for (Punkt* p : {&e.bild.Aufpunkt, &e.bild.u, &e.bild.v, &e.bild.Normalenvektor, &e.bild.Normalenpunkt})

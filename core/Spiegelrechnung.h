@@ -3,9 +3,9 @@
 // All three rest on the mirror step: for a point X and a mirror plane through Q with normal n,
 // L := the foot of the perpendicular from X onto the plane, D := L - X and X' := L + D.
 //
-// Each routine expects Rechenfehler = 0 when it starts. An overflow or a division by zero is reported
-// once through Fehlermeldung (Rechenfehler = 1) and the routine stops at once; its result says how
-// far it came, so that a dialog shows what was known before the error and stores nothing.
+// Each routine computes exactly: only the values of its result have to fit 32-bit fractions. When one
+// does not, the overflow is reported once through Fehlermeldung (Rechenfehler = 1) and the result is
+// not finished; an operand with denominator 0 (or a zero mirror normal) is reported the same way.
 #pragma once
 
 #include "Geometrie.h"
@@ -16,7 +16,7 @@ struct Spiegelschritt {
     Punkt L;           // foot of the perpendicular
     Vektor D;          // L - X
     Punkt bild;        // X' = L + D
-    int geschafft = 0; // 0 nothing, 1 L, 2 L and D, 3 all three
+    int geschafft = 0; // 0 nothing (an error was reported), 3 all three
     bool fertig() const { return geschafft == 3; }
 };
 Spiegelschritt Spiegeln(const Punkt& X, const Vektor& n, const Punkt& Q);
@@ -24,8 +24,8 @@ Spiegelschritt Spiegeln(const Punkt& X, const Vektor& n, const Punkt& Q);
 // A line x = A + t*u at a plane.
 enum class GeradeZuEbene { Offen, LiegtIn, Parallel, Schneidet };
 struct GeradenSpiegelung {
-    // The case as far as the computation came (Offen: not yet decided). LiegtIn and Parallel are
-    // known before the image; Schneidet is set with the first step of its own way.
+    // The case (Offen only after an invalid operand); it is decided exactly, also when the image
+    // then does not fit.
     GeradeZuEbene lage = GeradeZuEbene::Offen;
     // The image g': lying in or parallel: the mirror image of A and u as it is; meeting: the
     // intersection point S and the shortest integer direction of S to the mirror image of a point
@@ -39,7 +39,8 @@ GeradenSpiegelung GeradeSpiegeln(const Punkt& A, const Vektor& u, const Vektor& 
 // A plane E at a plane F.
 enum class EbeneZuEbene { Offen, Parallel, Identisch, Schneiden };
 struct EbenenSpiegelung {
-    // Parallel is set first and becomes Identisch when E's Normalenpunkt lies in F.
+    // Decided exactly (Offen only after an invalid operand): Parallel, Identisch when E's
+    // Normalenpunkt lies in F, or Schneiden; also when the image then does not fit.
     EbeneZuEbene lage = EbeneZuEbene::Offen;
     // The complete image E' (empty name) when fertig:
     //  parallel:  the normal, u and v of F, d = nF.Q' with Q' the image of E's Normalenpunkt, which is

@@ -1,5 +1,7 @@
 #include "VektorWinkel.h"
 
+#include "Exakt.h"
+
 #include <cmath>
 
 Gleitvektor Gleitbild(const Punkt& p) {
@@ -29,4 +31,20 @@ VektorWinkel WinkelZwischen(const Gleitvektor& a, const Gleitvektor& b) {
     if (w == 0 && d < 0) w = 180;
     if (w < 0) w = w + 180;
     return {VektorWinkel::Grad, w};
+}
+
+VektorWinkel WinkelExakt(const Vektor& a, const Vektor& b) {
+    const auto exakt = [](const Vektor& v) {
+        const auto wert = [](const Bruch& x) { return Gueltig(x) ? Ex(x) : Exakt(0); };
+        return ExVektor{wert(v.x1), wert(v.x2), wert(v.x3)};
+    };
+    const ExVektor ea = exakt(a), eb = exakt(b);
+    if (IstNull(ea) || IstNull(eb)) return {VektorWinkel::NichtDefiniert, 0};
+    const int s = sgn(ExSkalarprodukt(ea, eb));
+    if (s == 0) return {VektorWinkel::Rechtwinklig, 90};
+    if (IstNull(ExKreuzprodukt(ea, eb))) return {VektorWinkel::Grad, s > 0 ? 0.0 : 180.0};
+    VektorWinkel w = WinkelZwischen(Gleitbild(a), Gleitbild(b));
+    // A cosine that rounds to 0 is still not a right angle.
+    if (w.art != VektorWinkel::Grad) w = {VektorWinkel::Grad, 90};
+    return w;
 }

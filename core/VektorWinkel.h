@@ -22,3 +22,8 @@ struct VektorWinkel {
 // their cosine is exactly 0, otherwise the angle from the arctangent of sin/cos, opposite
 // directions giving 180 and equal ones 0.
 VektorWinkel WinkelZwischen(const Gleitvektor& a, const Gleitvektor& b);
+
+// The same on exact vectors, with every case decided exactly: a zero vector is NichtDefiniert, a
+// dot product 0 Rechtwinklig, parallel vectors 0 and opposite ones 180 degrees; any other angle as
+// above. A coordinate with denominator 0 is taken as 0, as Gleitbild does.
+VektorWinkel WinkelExakt(const Vektor& a, const Vektor& b);

@@ -1,22 +1,11 @@
 #include "Vierecke.h"
 
+#include "Exakt.h"
 #include "Geometrie.h"
 
 #include <cmath>
 
 namespace {
-
-bool Null(const Bruch& b) { return b.Zaehler == 0; }
-bool Null(const Vektor& v) { return Null(v.x1) && Null(v.x2) && Null(v.x3); }
-bool Fehler() { return M().Rechenfehler == 1; }
-
-// a = -b, field by field (the fractions are reduced); no negation that could overflow.
-bool Gegenvektor(const Vektor& a, const Vektor& b) {
-    auto gegen = [](const Bruch& x, const Bruch& y) {
-        return static_cast<std::int64_t>(x.Zaehler) == -static_cast<std::int64_t>(y.Zaehler) && x.Nenner == y.Nenner;
-    };
-    return gegen(a.x1, b.x1) && gegen(a.x2, b.x2) && gegen(a.x3, b.x3);
-}
 
 struct Gleit {
     double x1, x2, x3;
@@ -50,53 +39,33 @@ bool ExaktParallel(const Vektor& a, const Vektor& b) {
 
 Viereckpruefung ViereckPruefen(const Punkt& A, const Punkt& B, const Punkt& C, const Punkt& D, bool rechteckPruefen) {
     Viereckpruefung v;
-    auto abbrechen = [&v] {
-        v.abgebrochen = Fehler();
-        return v.abgebrochen;
-    };
-    v.AB = VektorPQ(A, B);
-    if (abbrechen()) return v;
-    v.BC = VektorPQ(B, C);
-    if (abbrechen()) return v;
-    v.CD = VektorPQ(C, D);
-    if (abbrechen()) return v;
-    v.DA = VektorPQ(D, A);
-    if (abbrechen()) return v;
-    if (Null(v.AB) || Null(v.BC) || Null(v.CD) || Null(v.DA)) {
-        v.art = Viereckart::NichtDefiniert;
+    if (!OperandenGueltig({A.x1, A.x2, A.x3, B.x1, B.x2, B.x3, C.x1, C.x2, C.x3, D.x1, D.x2, D.x3})) {
+        v.abgebrochen = true;
         return v;
     }
-    v.n = Kreuzprodukt(v.AB, v.BC);
-    if (abbrechen()) return v;
-    const Bruch spat = Skalarprodukt(v.n, v.CD);
-    if (abbrechen()) return v;
-    if (!Null(spat)) {
-        v.art = Viereckart::NichtEben;
-        return v;
+    const ExPunkt a = Ex(A), b = Ex(B), c = Ex(C), d = Ex(D);
+    const ExVektor AB = ExVektorPQ(a, b), BC = ExVektorPQ(b, c), CD = ExVektorPQ(c, d), DA = ExVektorPQ(d, a);
+    const ExVektor n = ExKreuzprodukt(AB, BC);
+    // The sides and n are kept for the callers as far as they fit; no verdict needs them.
+    for (auto [ex, feld] : {std::pair{&AB, &v.AB}, std::pair{&BC, &v.BC}, std::pair{&CD, &v.CD},
+                            std::pair{&DA, &v.DA}, std::pair{&n, &v.n}}) {
+        if (Passt(*ex))
+            AlsPunkt(*ex, *feld);
+        else
+            feld->x1 = feld->x2 = feld->x3 = Bruch{0, 0};
     }
-    const Vektor p = Kreuzprodukt(v.AB, v.CD);
-    if (abbrechen()) return v;
-    const Vektor q = Kreuzprodukt(v.BC, v.DA);
-    if (abbrechen()) return v;
-    if (!Null(p) && !Null(q)) {
-        v.art = Viereckart::Normal;
-        return v;
-    }
-    // A, B, C on one line and a pair of parallel sides: all four corners lie on that line.
-    if (Null(v.n)) {
-        v.art = Viereckart::NichtDefiniert;
-        return v;
-    }
-    v.abParallelCd = Null(p);
-    if (Gegenvektor(v.AB, v.CD)) {
-        v.art = Viereckart::Parallelogramm;
-        if (!rechteckPruefen) return v;
-        const Bruch s = Skalarprodukt(v.AB, v.BC);
-        if (abbrechen()) return v;
-        if (Null(s)) v.art = Viereckart::Rechteck;
-    } else {
-        v.art = Viereckart::Trapez;
-    }
+    v.art = [&] {
+        if (IstNull(AB) || IstNull(BC) || IstNull(CD) || IstNull(DA)) return Viereckart::NichtDefiniert;
+        if (sgn(ExSkalarprodukt(n, CD)) != 0) return Viereckart::NichtEben;
+        const bool abCd = IstNull(ExKreuzprodukt(AB, CD));
+        if (!abCd && !IstNull(ExKreuzprodukt(BC, DA))) return Viereckart::Normal;
+        // A, B, C on one line and a pair of parallel sides: all four corners lie on that line.
+        if (IstNull(n)) return Viereckart::NichtDefiniert;
+        v.abParallelCd = abCd;
+        if (!(AB == ExMal(-1, CD))) return Viereckart::Trapez;
+        if (rechteckPruefen && sgn(ExSkalarprodukt(AB, BC)) == 0) return Viereckart::Rechteck;
+        return Viereckart::Parallelogramm;
+    }();
     return v;
 }
 

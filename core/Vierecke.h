@@ -16,19 +16,19 @@ enum class Viereckart {
 
 struct Viereckpruefung {
     Viereckart art = Viereckart::Keine;
-    // An overflow was reported on the way (once); `art` is the verdict reached before it.
+    // A corner had a denominator 0 (reported once); there is no verdict.
     bool abgebrochen = false;
-    // The sides AB = B - A, BC = C - B, CD = D - C, DA = A - D and n = AB x BC.
+    // The sides AB = B - A, BC = C - B, CD = D - C, DA = A - D and n = AB x BC; a vector that does
+    // not fit 32-bit fractions is 0/0 in every field (without a report: no verdict depends on it).
     Vektor AB, BC, CD, DA, n;
     // Whether AB is parallel to CD (else the parallel pair, if any, is BC and DA).
     bool abParallelCd = false;
 };
 
-// The corners in this order, exact. The verdicts are tried in this order: neighbouring corners
-// equal, not plane, no parallel pair, all four corners on one line (not defined either),
-// AB = -CD (parallelogram; with `rechteckPruefen` a right angle at B makes it a rectangle),
-// otherwise a trapezoid. Each arithmetic error is reported through Fehlermeldung; the check stops
-// there with `abgebrochen`.
+// The corners in this order, decided exactly (no intermediate value can overflow). The verdicts
+// are tried in this order: neighbouring corners equal, not plane, no parallel pair, all four
+// corners on one line (not defined either), AB = -CD (parallelogram; with `rechteckPruefen` a
+// right angle at B makes it a rectangle), otherwise a trapezoid.
 Viereckpruefung ViereckPruefen(const Punkt& A, const Punkt& B, const Punkt& C, const Punkt& D,
                                bool rechteckPruefen = true);
 

@@ -133,8 +133,6 @@ void lagegh::Windschief(const Rechenprotokoll& r, const Punkt& Pg, const Vektor&
 }
 
 void lagegh::Schneiden(const Rechenprotokoll& r, const Punkt& Pg, const Vektor& ug, const Punkt& Ph, const Vektor& uh) {
-    Label4->setText("g und h schneiden sich in S");
-    Text4->setText("S");
     const Bruch minusEins{-1, 1};
     const Vektor m{BruchMal(uh.x1, minusEins), BruchMal(uh.x2, minusEins), BruchMal(uh.x3, minusEins), {}};
     if (r.abbrechen()) return;
@@ -155,12 +153,14 @@ void lagegh::Schneiden(const Rechenprotokoll& r, const Punkt& Pg, const Vektor& 
     const Bruch s = BruchDurch(BruchMinus(w.*k, BruchMal(t, m.*k)), ug.*k);
     // A parameter that overflowed would be shown as a wrong number: stop before writing it.
     if (r.abbrechen()) return;
-    Label1->setText("Gerade  g  :  Parameterwert  t = " + Q(BruchText(s)));
-    Label2->setText("Gerade  h  :  Parameterwert  t = " + Q(BruchText(t)));
-
     const Punkt Sp{BruchPlus(Ph.x1, BruchMal(t, uh.x1)), BruchPlus(Ph.x2, BruchMal(t, uh.x2)),
                    BruchPlus(Ph.x3, BruchMal(t, uh.x3)), {}};
     if (r.abbrechen()) return;
+    Label1->setText("Gerade  g  :  Parameterwert  t = " + Q(BruchText(s)));
+    Label2->setText("Gerade  h  :  Parameterwert  t = " + Q(BruchText(t)));
+    // Shown only when every value of the result fits.
+    Label4->setText("g und h schneiden sich in S");
+    Text4->setText("S");
     KaestenSchreiben(KaestenS(), Sp);
 
     const Schnittwinkel a = SchnittwinkelBerechnen(ug, uh);

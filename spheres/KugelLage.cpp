@@ -278,7 +278,7 @@ void lagegk::Berechnen() {
     }
     const Punkt& Mitte = K.Mittelpunkt;
 
-    const ExPunkt F = ExLotfussGerade(Ex(Mitte), Ex(G.Aufpunkt), Ex(G.Richtung));
+    const ExPunkt F = ExLotfusspunktGerade(Ex(Mitte), Ex(G.Aufpunkt), Ex(G.Richtung));
     const double dist = Abstand(Werte(F), Werte(Mitte));
     const double radius = std::sqrt(Gleitwert(K.RadiusQuadrat));
 
@@ -407,7 +407,7 @@ void lageEK::Berechnen() {
     const Punkt& Mitte = K.Mittelpunkt;
     const Vektor& n = E.Normalenvektor;
 
-    const ExPunkt fuss = ExLotfussEbene(Ex(Mitte), Ex(n), Ex(E.Aufpunkt));
+    const ExPunkt fuss = ExLotfusspunktEbene(Ex(Mitte), Ex(n), Ex(E.Aufpunkt));
     Punkt F;
     if (!PunkteUmwandeln({{&fuss, &F}})) return;
     const double d = AbstandEbeneGleit(Mitte, n, E.Aufpunkt);

@@ -227,6 +227,28 @@ TEST(Ebenenformen, PendingErrorEndsTheConversionSilently) {
     EXPECT_TRUE(rec.meldungen.empty());
 }
 
+TEST(Ebenenformen, OnlyTheFormedValuesHaveToFit) {
+    KernRecorder rec;
+    // u x v = (65536^2, 0, 0) in the fit test of the typed parameter form: it is kept.
+    EbenenEingabe e = Gleichung(B(1), B(0), B(0), B(0));
+    e.u = P(0, 65536, 0);
+    e.v = P(0, 0, 65536);
+    const EbenenUmformung g = EbeneAusGleichung(e);
+    EXPECT_EQ(g.fehler, EbenenFehler::Keiner);
+    EXPECT_TRUE(g.andereFormPasst);
+    // u x v = (46341^2, 0, 0): the normal is (1, 0, 0).
+    const EbenenUmformung p = EbeneAusParameterform(Parameter(P(0, 0, 0), P(0, 46341, 0), P(0, 0, 46341)));
+    ASSERT_EQ(p.fehler, EbenenFehler::Keiner);
+    EXPECT_EQ(p.ebene.Normalenvektor, P(1, 0, 0));
+    EXPECT_EQ(p.ebene.d, B(0));
+    // u x v = (-2147483648, -2, 0): its common divisor with -2147483648 is formed exactly.
+    const EbenenUmformung m = EbeneAusParameterform(Parameter(P(0, 0, 0), P(2, INT_MIN, 6), P(0, 0, 1)));
+    ASSERT_EQ(m.fehler, EbenenFehler::Keiner);
+    EXPECT_EQ(m.ebene.Normalenvektor, P(1073741824, 1, 0));
+    EXPECT_TRUE(rec.meldungen.empty());
+    EXPECT_EQ(rec.fehlerFenster, 0);
+}
+
 TEST(Ebenenformen, OverflowIsReportedOnceAndGivesNoPlane) {
     struct Fall {
         const char* was;
@@ -237,15 +259,8 @@ TEST(Ebenenformen, OverflowIsReportedOnceAndGivesNoPlane) {
         {"point on the axis", Gleichung(B(1, 2), B(0), B(0), B(INT_MAX)), true},
         // u = (-b, a, 0) with b = -2147483648
         {"negated coefficient", Gleichung(B(1), B(INT_MIN), B(0), B(0)), true},
-        // u x v of the typed parameter form in the fit test
-        {"fit test of the parameter form", [] {
-             EbenenEingabe e = Gleichung(B(1), B(0), B(0), B(0));
-             e.u = P(0, 65536, 0);
-             e.v = P(0, 0, 65536);
-             return e;
-         }(), true},
-        // u x v = (46341^2, 0, 0)
-        {"cross product", Parameter(P(0, 0, 0), P(0, 46341, 0), P(0, 0, 46341)), false},
+        // the coprime normal (1, -65536, 65536 * 65537)
+        {"normal", Parameter(P(0, 0, 0), P(65536, 1, 0), P(0, 65537, 1)), false},
         // d = -x2 + x3 at (0, -2000000000, 2000000000)
         {"right-hand side", Parameter(P(0, -2000000000, 2000000000), P(1, 0, 0), P(0, 1, 1)), false},
     };
@@ -298,6 +313,11 @@ INSTANTIATE_TEST_SUITE_P(
         VereinfachenFall{"OneNegativeBesideOthersStays", B(-3), B(6), B(0), B(9), B(-1), B(2), B(0), B(3)},
         VereinfachenFall{"ThreeNegatives", B(-1, 2), B(-1, 2), B(-1), B(-1), B(1), B(1), B(2), B(2)},
         VereinfachenFall{"LoneMinimumBesideZeros", B(INT_MIN), B(0), B(0), B(0), B(1), B(0), B(0), B(0)},
+        // The common divisor with -2147483648 is formed in wide integers.
+        VereinfachenFall{"MinimumBesideOtherNumbers", B(2), B(4), B(INT_MIN), B(8), B(1), B(2), B(-1073741824), B(4)},
+        VereinfachenFall{"MinimumOnBothSides", B(INT_MIN), B(0), B(0), B(INT_MIN), B(1), B(0), B(0), B(1)},
+        // The product of the denominators leaves 32 bits on the way; the result does not.
+        VereinfachenFall{"LargeDenominators", B(1, 65536), B(1, 65536), B(0), B(0), B(1), B(1), B(0), B(0)},
         VereinfachenFall{"RightHandSideDoesNotCountForTheSign", B(0), B(0), B(5), B(-10), B(0), B(0), B(1), B(-2)}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -311,10 +331,9 @@ TEST(Ebenenformen, SimplificationFailuresLeaveTheValues) {
         {"invalid", B(1), X, B(0), B(1), EbenenFehler::FalscheKoordinate, 0},
         {"zero normal", B(0), B(0), B(0), B(4), EbenenFehler::NichtDefiniert, 0},
         {"invalid before zero normal", B(0), B(0), B(0), X, EbenenFehler::FalscheKoordinate, 0},
-        {"product of denominators", B(1, 65536), B(1, 65536), B(0), B(0), EbenenFehler::Rechenfehler, 1},
-        {"numerator times product", B(INT_MAX), B(1, 2), B(0), B(0), EbenenFehler::Rechenfehler, 1},
-        // the divisor of -2147483648 and another number cannot be formed in 32 bits
-        {"minimum beside another number", B(INT_MIN), B(0), B(0), B(INT_MIN), EbenenFehler::Rechenfehler, 1},
+        {"result 2 * 2147483647", B(INT_MAX), B(1, 2), B(0), B(0), EbenenFehler::Rechenfehler, 1},
+        // the sign rule turns the lone -2147483648
+        {"turned minimum", B(INT_MIN), B(0), B(0), B(1), EbenenFehler::Rechenfehler, 1},
     };
     for (const auto& f : faelle) {
         KernRecorder rec;

@@ -119,9 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
                       GanzzahligFall{"nullvektor", P(0, 0, 0), P(0, 0, 0)},
                       GanzzahligFall{"schon teilerfremd", P(3, 5, 7), P(3, 5, 7)}));
 
+TEST(VektorGanzzahlig, OnlyTheResultHasToFit) {
+    KernRecorder rec;
+    // 1 * 65536 * 65536 on the way, but the shortest vector is small.
+    Vektor v = P(B(1, 65536), B(1, 65536), B(1));
+    EXPECT_EQ(VektorGanzzahlig(v), P(1, 1, 65536));
+    EXPECT_EQ(v, P(1, 1, 65536));
+    OhneMeldung(rec);
+}
+
 TEST(VektorGanzzahlig, OverflowReportsAndLeavesAllFieldsZero) {
     KernRecorder rec;
-    Vektor v = P(B(1, 65536), B(1, 65536), B(1));  // 1 * 65536 * 65536 for the third component
+    Vektor v = P(B(1, 65536), B(1, 65537), B(1));  // (65537, 65536, 65536 * 65537), coprime
     v.Name = "n";
     EXPECT_EQ(VektorGanzzahlig(v), P(B(0, 0), B(0, 0), B(0, 0)));
     EXPECT_EQ(v, P(B(0, 0), B(0, 0), B(0, 0), "n"));
@@ -133,11 +142,13 @@ TEST(VektorGanzzahlig, SmallestIntegerAsLoneComponentAndWithPartner) {
     Vektor allein = P(B(INT32_MIN), B(0), B(0));
     EXPECT_EQ(VektorGanzzahlig(allein), P(1, 0, 0));
     OhneMeldung(rec);
-    // ggT cannot be formed with a partner: its window, then the division fails.
+    // With a partner the common divisor is formed in wide integers: no window, no report.
     Vektor paar = P(B(INT32_MIN), B(2), B(0));
-    EXPECT_EQ(VektorGanzzahlig(paar), P(B(0, 0), B(0, 0), B(0, 0)));
-    EXPECT_EQ(rec.fehlerFenster, 1);
-    EineMeldung(rec, Division);
+    EXPECT_EQ(VektorGanzzahlig(paar), P(-1073741824, 1, 0));
+    Vektor richtung = P(B(2), B(INT32_MIN), B(6));
+    EXPECT_EQ(VektorGanzzahlig(richtung), P(1, -1073741824, 3));
+    EXPECT_EQ(rec.fehlerFenster, 0);
+    OhneMeldung(rec);
 }
 
 TEST(VektorGanzzahlig, NegatingTheSmallestIntegerIsAnOverflow) {
@@ -171,10 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ZweiFall{"brueche", P(B(1, 2), B(1, 3), B(0)), P(1, 2, 0), P(B(4), B(20, 3), B(0)), B(3)},
                       ZweiFall{"negatives t", P(1, 0, 0), P(1, 1, 0), P(0, -2, 0), B(-2)}));
 
-TEST(ZweiGleichungen, OverflowInTheUnreducedProductsIsReported) {
+TEST(ZweiGleichungen, OnlyTReportsWhenItDoesNotFit) {
     KernRecorder rec;
-    // b2 * a1 * a2.Nenner * b1.Nenner = 65536 * 65536
-    EXPECT_EQ(ZweiGleichungen(P(B(1), B(1, 65536), B(0)), P(B(1, 65536), B(1), B(0)), P(1, 1, 0)), B(0, 0));
+    // b2 * a1 * a2.Nenner * b1.Nenner = 65536 * 65536 on the way; t = 65536/65537.
+    EXPECT_EQ(ZweiGleichungen(P(B(1), B(1, 65536), B(0)), P(B(1, 65536), B(1), B(0)), P(1, 1, 0)), B(65536, 65537));
+    OhneMeldung(rec);
+    // t = 65536 * 65536
+    EXPECT_EQ(ZweiGleichungen(P(1, 0, 0), P(B(0), B(1, 65536), B(0)), P(0, 65536, 0)), B(0, 0));
     EineMeldung(rec, Ueberlauf);
 }
 
@@ -246,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "         Zahlen zu gross (>2147483648)"},
         AbstandFall{"ungueltige koordinate", PunktPunkt, P(B(1, 0), B(0), B(0)), P(1, 2, 2), P(0, 0, 0), 0,
                     "      Division durch Null"},
-        AbstandFall{"produkt zu gross", AbstandPunktEbene, P(B(65536), B(0), B(0)), P(B(65536), B(1), B(0)),
-                    P(0, 0, 0), 0, "         Zahlen zu gross (>2147483648)"}));
+        // The term 65536 * 65536 leaves 32 bits; a measure is never refused for it.
+        AbstandFall{"grosses produkt", AbstandPunktEbene, P(B(65536), B(0), B(0)), P(B(65536), B(1), B(0)),
+                    P(0, 0, 0), 4294967296.0 / std::sqrt(4294967297.0), nullptr}));
 
 }  // namespace

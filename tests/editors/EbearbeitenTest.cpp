@@ -302,8 +302,20 @@ TEST_F(Ebeneneditor, OverflowIsReportedOnceAndLeavesBothFormsAndTheStore) {
     w().Command2->click();
     EXPECT_EQ(M().AnzEbenen, 1);
 
-    // Both "vereinfachen" buttons: the product of the denominators leaves 32 bits.
-    const QStringList gross = {"1/65536", "1/65536", "1", "1", "", "", "", "1/65536", "1/65536", "1", "", "", ""};
+    // Both "vereinfachen" buttons: the product of the denominators leaves 32 bits on the way, and
+    // the common divisor with -2147483648 is formed; only the results have to fit.
+    tippen({"1/65536", "1/65536", "1", "1", "", "", "", "2", "-2147483648", "6", "", "", ""});
+    w().Command5->click();
+    w().Command6->click();
+    EXPECT_EQ(Kaesten(w(), 1, 13),
+              (QStringList{"1", "1", "65536", "65536", "", "", "", "1", "-1073741824", "3", "", "", ""}));
+    tippen({"2", "4", "-2147483648", "8", "", "", "", "", "", "", "", "", ""});
+    w().Command5->click();
+    EXPECT_EQ(Kaesten(w(), 1, 4), (QStringList{"1", "2", "-1073741824", "4"}));
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+
+    // Results that do not fit: 2 * 2147483647, and the coprime (65537, 65536, 65536 * 65537).
+    const QStringList gross = {"2147483647", "1/2", "", "", "", "", "", "1/65536", "1/65537", "1", "", "", ""};
     tippen(gross);
     nutzer.meldung(Antwort::OK, Ueberlauf, FehlerTitel);
     w().Command5->click();

@@ -208,6 +208,19 @@ TEST_F(Editoren, DeletingAPointRenumbersDrawListsAndFlags) {
     }
 }
 
+TEST_F(Editoren, VereinfachenFormsTheDivisorOfTheSmallestNumberExactly) {
+    geBearbeiten& g = geraden();
+    veBearbeiten& v = vektoren();
+    tippen({g.Text4, g.Text5, g.Text6}, {"2", "-2147483648", "6"});
+    g.Command5->click();
+    EXPECT_EQ(QStringList({g.Text4->text(), g.Text5->text(), g.Text6->text()}), QStringList({"1", "-1073741824", "3"}));
+    tippen({v.Text1, v.Text2, v.Text3}, {"-2147483648", "4", "0"});
+    v.Command5->click();
+    EXPECT_EQ(QStringList({v.Text1->text(), v.Text2->text(), v.Text3->text()}), QStringList({"-536870912", "1", "0"}));
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    EXPECT_EQ(M().Rechenfehler, 0);
+}
+
 TEST_F(Editoren, UnparsableInputGivesTheStatusAndStoresNothing) {
     puBearbeiten& p = punkte();
     veBearbeiten& v = vektoren();

@@ -70,6 +70,24 @@ TEST_F(Ebenenkonstruktionen, ThreePointsGiveBothFormsAndTheAddStoresThePlane) {
     EXPECT_EQ(w.Label5->text(), NichtDefiniert);
 }
 
+TEST_F(Ebenenkonstruktionen, ThreePointsWithLargeDenominatorsGiveTheTruePlane) {
+    // The integer normal's common divisor goes through values beyond 32 bits; the plane is
+    // -32773 * x1 + 65536 * x2 - 32763 * x3 = 0, written with the sign rule.
+    PunktSpeichern(T("1", "1", "1"));
+    PunktSpeichern(T("2", "32773/32768", "0"));
+    PunktSpeichern(T("0", "0", "0"));
+    m->E3P->trigger();
+    EbenePQR& w = Fenster::instanz<EbenePQR>();
+    klickAuf(w.List1, 0);
+    klickAuf(w.List2, 1);
+    klickAuf(w.List3, 2);
+    EXPECT_EQ(w.Text2->text(), "E : 32773 * x1  -  65536 * x2 + 32763 * x3 = 0");
+    w.Command2->click();
+    ASSERT_EQ(M().AnzEbenen, 1);
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(LiegtIn(M().Punkte[i], M().Ebenen[1])) << i;
+    EXPECT_TRUE(nutzer.meldungen.empty());
+}
+
 TEST_F(Ebenenkonstruktionen, ThreePointsPlaneHoldsEachPointAndKeepsTheDifferencesAsDirections) {
     struct Fall {
         Punkt A, B, C;

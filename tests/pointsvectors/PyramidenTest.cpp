@@ -144,10 +144,10 @@ TEST_F(Pyramiden, OverflowIsReportedOnceAndLeavesTheResultsEmpty) {
     EXPECT_EQ(M().Rechenfehler, 0);
 
     vpyram& v = vierseitig();
-    fehlerErwarten();
+    // The base's verdict is exact; its sides beyond 32 bits are no result of the window.
     waehlen({v.List1, v.List2, v.List3, v.List4, v.List5}, {5, 2, 3, 4, 1});
-    EXPECT_EQ(nutzer.meldungen.size(), 2u);
-    EXPECT_EQ(ergebnis(v), QStringList({"", "", "", ""}));
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_EQ(ergebnis(v), QStringList({"kein Trapez", "", "", ""}));
     EXPECT_EQ(M().Rechenfehler, 0);
 }
 

@@ -78,15 +78,15 @@ TEST_F(Viereck, ListWithoutSelectionAsksAgainAndShowsNoArea) {
     EXPECT_EQ(w.Label6->text(), "");
 }
 
-TEST_F(Viereck, OverflowIsReportedOnceAndShowsNoVerdictOrArea) {
+TEST_F(Viereck, SidesBeyond32BitsStillGetTheirExactVerdict) {
     punkte({{0, 0, 0}, {2000000000, 0, 0}, {-2000000000, 0, 0}, {0, 1, 0}, {2000000000, 1, 0}});
     istparallelo& w = oeffnen();
     waehlen({w.List1, w.List2, w.List3, w.List4}, {1, 2, 5, 4});
     ASSERT_EQ(w.Label5->text(), "ist Rechteck");
-    fehlerErwarten();
+    // BC = (-4000000000, 0, 0) does not fit, but no verdict or area is a fraction made of it.
     ZeileWaehlen(w.List3, 2);
-    EXPECT_EQ(nutzer.meldungen.size(), 1u);
-    EXPECT_EQ(w.Label5->text(), "");
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    EXPECT_EQ(w.Label5->text(), "normales Viereck");
     EXPECT_EQ(w.Label6->text(), "");
     EXPECT_EQ(M().Rechenfehler, 0);
 }
