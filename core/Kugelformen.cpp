@@ -27,19 +27,6 @@ bool Lesen(const std::string* texte, std::initializer_list<Bruch*> ziele) {
     return gueltig;
 }
 
-}  // namespace
-
-Bruch Verdoppelt(const Bruch& x) {
-    Bruch r{0, x.Nenner};
-    if (!MalGeprueft(x.Zaehler, 2, r.Zaehler)) {
-        Melde(FehlerArt::Ueberlauf);
-        return Bruch{0, 0};
-    }
-    return Kuerzen(r);
-}
-
-namespace {
-
 // The expanded form of the sphere with centre m and r^2: a = -2*m1, ..., d = r^2 - |m|^2; every
 // value of both forms goes into f, all or none (an overflow is reported once).
 bool FormenUmwandeln(const ExPunkt& m, const Exakt& r2, KugelFormen& f) {

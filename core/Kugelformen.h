@@ -24,9 +24,6 @@ struct KugelUmformung {
     KugelFormen f;  // complete only for KugelStatus::Kugel
 };
 
-// 2*x by doubling the numerator (checked) and reducing; an overflow is reported through
-// Fehlermeldung and gives 0/0.
-Bruch Verdoppelt(const Bruch& x);
 
 // Each runs with the computation protocol of its own: Rechenfehler is 0 when it starts and when it
 // returns, whatever the result; an overflow shows the error report once and gives Rechenfehler.
