@@ -1,5 +1,7 @@
 #include "EbenenAusGeraden.h"
 
+#include "ExaktFenster.h"
+
 #include "Geometrie.h"
 #include "Listentexte.h"
 
@@ -161,9 +163,8 @@ void EausPug::ListeKlick() {
         Label3->setText("Richtungsvektor ist Nullvektor");
         return;
     }
-    const double abstand = AbstandPunktGerade(P, g.Aufpunkt, g.Richtung);
-    if (r.abbrechen()) return;
-    if (abstand < 0.0001) {
+    if (!ExaktLesen({&P, &g.Aufpunkt, &g.Richtung})) return;
+    if (ExLiegtAufGerade(Ex(P), Ex(g.Aufpunkt), Ex(g.Richtung))) {
         Label3->setText("Ebene nicht definiert : P liegt auf g");
         return;
     }

@@ -181,6 +181,7 @@ void gdurchkoordEb::Hinzufuegen(int i) {
     if (Speicherplatz(i).x1.Nenner == 0) return;
     Anhaengen a;
     a.name = namen_[s];
+    a.ergebnis = true;
     a.listenFuellen = [this] { PunktlisteFuellen(); };
     const int n = PunktAnhaengen(k, a);
     if (n > 0) Einzeichnen(haken_[s], M().PunktZeichnenFlag[n]);

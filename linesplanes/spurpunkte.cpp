@@ -254,6 +254,7 @@ void spurpunkte::PunktHinzufuegen(int i) {
     Anhaengen a;
     a.name = punktnamen_[s];
     a.status = punktstatus_[s];
+    a.ergebnis = true;
     a.listenFuellen = [this] { PunktlisteFuellen(); };
     const bool voll = M().AnzPunkte == MaxObjekte && KoordinatenGueltig(PunktAusKaesten(kaesten));
     M().Rechenfehler = 0;

@@ -52,6 +52,7 @@ void Ablegen(const Kaesten3& ergebnis, QLineEdit* name, QLabel* status, std::fun
     a.name = name;
     a.status = status;
     a.statusLeeren = statusLeeren;
+    a.ergebnis = true;
     a.listenFuellen = std::move(fuellen);
     VektorAnhaengen(ergebnis, a);
 }
