@@ -105,6 +105,7 @@ TEST_F(ExakteLage, ResultsThatFitAreShownWhateverTheirIntermediateValues) {
     GeradeSpeichern(T("0", "0", "0"), T("1", "0", "0"));
     GeradeSpeichern(T("1/2147483647", "1", "0"), T("1/2147483646", "1", "0"));
     nutzer.meldung(Antwort::OK, Ueberlauf);
+    oeffnen<lagegh>(m->LGG);
     klickAuf(h.List1, 4);
     klickAuf(h.List2, 5);
     EXPECT_EQ(nutzer.meldungen.size(), 1U);

@@ -18,6 +18,8 @@ TEST_F(ErgebnisKaesten, ANumberTooLargeTypedIntoAResultBoxIsReportedOnce) {
     m->Dreieck->trigger();
     wiDreieck& d = Fenster::instanz<wiDreieck>();
     for (QLineEdit* kasten : {x.Text7, d.Text2}) {
+        // A computation starts afresh: the next box may report again.
+        klickAuf(kasten == x.Text7 ? x.List1 : d.List1, 0);
         kasten->clear();
         nutzer.meldung(Antwort::OK, Ueberlauf);
         QTest::keyClicks(kasten, "123456789012345");
