@@ -182,19 +182,22 @@ TEST_F(Ebenenbau, PlaneThroughPointAndLineIsAddedAndTheButtonFollowsTheResult) {
     EXPECT_EQ(zeilen(w.List3).first(), "E1=Boden : x3 = 0");
 }
 
-TEST_F(Ebenenbau, PointOnOrVeryNearTheLineGivesNoPlane) {
+TEST_F(Ebenenbau, PointOnTheLineGivesNoPlaneAPointVeryNearItDoes) {
     PunktSpeichern(P3(5, 0, 0));
     PunktSpeichern(P3(B(0), B(1, 20000), B(0)));
     GeradeSpeichern(P3(0, 0, 0), P3(1, 0, 0));
     EausPug& w = punktUndGerade();
-    for (int zeile : {0, 1}) {
-        klickAuf(w.List2, 0);
-        klickAuf(w.List1, zeile);
-        EXPECT_EQ(w.Label3->text(), "Ebene nicht definiert : P liegt auf g");
-        EXPECT_EQ(w.Text2->text(), "");
-        EXPECT_FALSE(w.Command2->isEnabled());
-        EXPECT_EQ(M().DialogZustand, 0);
-    }
+    klickAuf(w.List2, 0);
+    klickAuf(w.List1, 0);
+    EXPECT_EQ(w.Label3->text(), "Ebene nicht definiert : P liegt auf g");
+    EXPECT_EQ(w.Text2->text(), "");
+    EXPECT_FALSE(w.Command2->isEnabled());
+    EXPECT_EQ(M().DialogZustand, 0);
+    // Off the line by 1/20000: decided exactly, the plane x3 = 0 exists.
+    klickAuf(w.List1, 1);
+    EXPECT_EQ(w.Label3->text(), "");
+    EXPECT_EQ(w.Text2->text(), "E : x3 = 0");
+    EXPECT_TRUE(w.Command2->isEnabled());
 }
 
 TEST_F(Ebenenbau, WithoutPointsTheHintRowChoosesNoPoint) {
