@@ -8,7 +8,7 @@ bool ExaktLesen(std::initializer_list<const Punkt*> punkte) {
     return true;
 }
 
-ExSchnitt ExSchnittGeradeEbene(const ExPunkt& A, const ExVektor& u, const ExPunkt& Q, const ExVektor& n) {
+ExGeradeEbene ExLageGeradeEbene(const ExPunkt& A, const ExVektor& u, const ExPunkt& Q, const ExVektor& n) {
     const Exakt k = ExSkalarprodukt(u, n);
     const Exakt z = ExSkalarprodukt(ExVektorPQ(A, Q), n);
     if (sgn(k) == 0) return {sgn(z) == 0 ? ExLage::LiegtIn : ExLage::Parallel, Exakt(0), A};
@@ -20,11 +20,11 @@ bool ExLiegtInEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q) {
     return sgn(ExSkalarprodukt(ExVektorPQ(Q, P), n)) == 0;
 }
 
-ExPunkt ExLotfusspunktEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q) {
-    return ExSchnittGeradeEbene(P, n, Q, n).S;
+ExPunkt ExLotEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q) {
+    return ExLageGeradeEbene(P, n, Q, n).S;
 }
 
-ExPunkt ExLotfusspunktGerade(const ExPunkt& P, const ExPunkt& A, const ExVektor& u) {
+ExPunkt ExLotGerade(const ExPunkt& P, const ExPunkt& A, const ExVektor& u) {
     const Exakt t = ExSkalarprodukt(ExVektorPQ(A, P), u) / ExSkalarprodukt(u, u);
     return ExPlus(A, ExMal(t, u));
 }
@@ -41,7 +41,7 @@ double ExAbstandPunktEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q
     return std::fabs(ExSkalarprodukt(ExVektorPQ(Q, P), n).get_d()) / ExLaenge(n);
 }
 
-ExVektor ExGanzzahlig(const ExVektor& v) {
+ExVektor ExRichtungGanzzahlig(const ExVektor& v) {
     ExVektor r = v;
     const int negativ = (sgn(v.x1) < 0) + (sgn(v.x2) < 0) + (sgn(v.x3) < 0);
     if (negativ > 1) r = ExMal(Exakt(-1), r);

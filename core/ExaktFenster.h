@@ -13,19 +13,19 @@ bool ExaktLesen(std::initializer_list<const Punkt*> punkte);
 
 // How the line A + t*u lies to the plane through Q with normal n.
 enum class ExLage { Schneidet, Parallel, LiegtIn };
-struct ExSchnitt {
+struct ExGeradeEbene {
     ExLage lage;
     Exakt t;     // the parameter of S (0 unless Schneidet)
     ExPunkt S;   // A + t*u (A unless Schneidet)
 };
-ExSchnitt ExSchnittGeradeEbene(const ExPunkt& A, const ExVektor& u, const ExPunkt& Q, const ExVektor& n);
+ExGeradeEbene ExLageGeradeEbene(const ExPunkt& A, const ExVektor& u, const ExPunkt& Q, const ExVektor& n);
 
 // Whether P lies in the plane through Q with normal n: n·(P - Q) = 0.
 bool ExLiegtInEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q);
 // Foot of the perpendicular from P onto the plane through Q with normal n (n not zero).
-ExPunkt ExLotfusspunktEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q);
+ExPunkt ExLotEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q);
 // Foot of the perpendicular from P onto the line A + t*u (u not zero).
-ExPunkt ExLotfusspunktGerade(const ExPunkt& P, const ExPunkt& A, const ExVektor& u);
+ExPunkt ExLotGerade(const ExPunkt& P, const ExPunkt& A, const ExVektor& u);
 // Whether P lies on the line A + t*u: (P - A) x u = 0.
 bool ExLiegtAufGerade(const ExPunkt& P, const ExPunkt& A, const ExVektor& u);
 
@@ -37,7 +37,7 @@ double ExAbstandPunktEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q
 
 // The shortest integer vector of v's direction by the rule of VektorGanzzahlig: more than one
 // negative component gives the opposite direction, a lone non-zero component becomes 1.
-ExVektor ExGanzzahlig(const ExVektor& v);
+ExVektor ExRichtungGanzzahlig(const ExVektor& v);
 
 // Every value as a Bruch, all or none: on failure one overflow report and false.
 bool AlleAlsBruch(std::initializer_list<std::pair<const Exakt*, Bruch*>> werte);

@@ -81,20 +81,20 @@ void lageEE::LageBerechnen() {
             return;
         }
         // Parallel unless QE lies in F, decided exactly.
-        const ExPunkt L = ExLotfusspunktEbene(xQE, xnF, xQF);
+        const ExPunkt L = ExLotEbene(xQE, xnF, xQF);
         if (!(L == xQE))
             Label3->setText("E  ist parallel zu  F  mit Abstand  d(E,F) = " + ZahlText(StellenRunden(ExAbstand(L, xQE), 3)));
         return;
     }
 
-    Label3->setText("E  und  F  schneiden sich  -  Schnittwinkel : ");
     // quer runs within E across the line of intersection; where it meets F lies a point of s.
     const ExVektor quer = ExKreuzprodukt(xnE, xw);
-    const ExPunkt xX = ExSchnittGeradeEbene(xQE, quer, xQF, xnF).S;
-    const ExVektor xg = ExGanzzahlig(xw);
+    const ExPunkt xX = ExLageGeradeEbene(xQE, quer, xQF, xnF).S;
+    const ExVektor xg = ExRichtungGanzzahlig(xw);
     Punkt X;
     Vektor w;
     if (!AlleAlsPunkt({{&xX, &X}, {&xg, &w}})) return;
+    Label3->setText("E  und  F  schneiden sich  -  Schnittwinkel : ");
     Text1->setText(GeradeZeile(X, w));
     Label4->setText("Schnittgeade  s  :");
     Label5->setText("Name :");

@@ -56,7 +56,7 @@ void lagegE::LageBerechnen() {
     const Vektor n = M().Ebenen[e].Normalenvektor;
     const Punkt Qe = M().Ebenen[e].Normalenpunkt;
     if (!ExaktLesen({&A, &u, &n, &Qe})) return;
-    const ExSchnitt x = ExSchnittGeradeEbene(Ex(A), Ex(u), Ex(Qe), Ex(n));
+    const ExGeradeEbene x = ExLageGeradeEbene(Ex(A), Ex(u), Ex(Qe), Ex(n));
 
     if (x.lage != ExLage::Schneidet) {
         // Parallel to E or lying in it, decided exactly; a plane without a normal has no distance.

@@ -96,24 +96,22 @@ void lagegh::LageBerechnen() {
 }
 
 void lagegh::Windschief(const Paar& p) {
+    // G: where g meets the plane through h that holds the common perpendicular; H the other way.
+    const ExVektor n = ExKreuzprodukt(p.ug, p.uh);
+    const ExPunkt xG = ExLageGeradeEbene(p.Pg, p.ug, p.Ph, ExKreuzprodukt(n, p.uh)).S;
+    const ExPunkt xH = ExLageGeradeEbene(p.Ph, p.uh, p.Pg, ExKreuzprodukt(n, p.ug)).S;
+    Punkt Gf, Hf;
+    if (!AlleAlsPunkt({{&xG, &Gf}, {&xH, &Hf}})) return;
     Label4->setText("g und h sind windschief mit Abstand d(g,h)=d(G,H) = ");
     Label7->setText("Lotfusspunkte  G  und  H  :");
     Text11->setText("G");
     Text12->setText("H");
-    // G: where g meets the plane through h that holds the common perpendicular; H the other way.
-    const ExVektor n = ExKreuzprodukt(p.ug, p.uh);
-    const ExPunkt xG = ExSchnittGeradeEbene(p.Pg, p.ug, p.Ph, ExKreuzprodukt(n, p.uh)).S;
-    const ExPunkt xH = ExSchnittGeradeEbene(p.Ph, p.uh, p.Pg, ExKreuzprodukt(n, p.ug)).S;
-    Punkt Gf, Hf;
-    if (!AlleAlsPunkt({{&xG, &Gf}, {&xH, &Hf}})) return;
     KaestenSchreiben(KaestenG(), Gf);
     KaestenSchreiben(KaestenH(), Hf);
     Label4->setText(Label4->text() + Abstand(ExAbstand(xG, xH)));
 }
 
 void lagegh::Schneiden(const Paar& p, const Vektor& ug, const Vektor& uh) {
-    Label4->setText("g und h schneiden sich in S");
-    Text4->setText("S");
     // Pg + s*ug = Ph + t*uh: crossing with uh, and with ug, leaves one unknown each.
     const ExVektor w = ExVektorPQ(p.Pg, p.Ph);
     const ExVektor n = ExKreuzprodukt(p.ug, p.uh);
@@ -124,6 +122,8 @@ void lagegh::Schneiden(const Paar& p, const Vektor& ug, const Vektor& uh) {
     Bruch s, t;
     Punkt Sp;
     if (!AlleAlsBruch({{&xs, &s}, {&xt, &t}}) || !AlleAlsPunkt({{&xS, &Sp}})) return;
+    Label4->setText("g und h schneiden sich in S");
+    Text4->setText("S");
     Label1->setText("Gerade  g  :  Parameterwert  t = " + Q(BruchText(s)));
     Label2->setText("Gerade  h  :  Parameterwert  t = " + Q(BruchText(t)));
     KaestenSchreiben(KaestenS(), Sp);
@@ -137,7 +137,7 @@ void lagegh::Schneiden(const Paar& p, const Vektor& ug, const Vektor& uh) {
 
 void lagegh::Parallel(const Paar& p) {
     Label4->setText("g und h sind parallel mit Abstand d(g,h) = ");
-    const ExPunkt F = ExLotfusspunktGerade(p.Pg, p.Ph, p.uh);
+    const ExPunkt F = ExLotGerade(p.Pg, p.Ph, p.uh);
     Label4->setText(Label4->text() + Abstand(ExAbstand(F, p.Pg)));
 }
 

@@ -51,7 +51,7 @@ void lagePE::berechnen() {
         return;
     }
     Punkt L;
-    if (!AlsPunkt(ExLotfusspunktEbene(xP, n, xQ), L)) return;
+    if (!AlsPunkt(ExLotEbene(xP, n, xQ), L)) return;
     KaestenSchreiben({Text1, Text2, Text3}, L);
     Text4->setText("L");
     QString zeile = "d(P,E) = " + ZahlText(StellenRunden(ExAbstandPunktEbene(xP, n, xQ), 3));

@@ -73,7 +73,7 @@ void Umwandeln(const RV& ref, const ExPunkt& x) {
 RC_GTEST_PROP(ExaktFenster, LineAndPlaneMeetWhereTheReferenceSays, ()) {
     const Punkt A = *punkt(), Q = *punkt();
     const Vektor u = *punkt(), n = *punkt();
-    const ExSchnitt s = ExSchnittGeradeEbene(Ex(A), Ex(u), Ex(Q), Ex(n));
+    const ExGeradeEbene s = ExLageGeradeEbene(Ex(A), Ex(u), Ex(Q), Ex(n));
     const RV rA = Ref(A), ru = Ref(u), rQ = Ref(Q), rn = Ref(n);
     const R k = dot(ru, rn), z = dot(minus(rQ, rA), rn);
     if (k == 0) {
@@ -95,8 +95,8 @@ RC_GTEST_PROP(ExaktFenster, FeetReflectionsAndDistances, ()) {
     // Foot on the line, and on the plane through A with normal u; the mirror image 2L - P.
     const RV Fg = plus(rA, mal(dot(minus(rP, rA), ru) / dot(ru, ru), ru));
     const RV Fe = plus(rP, mal(dot(minus(rA, rP), ru) / dot(ru, ru), ru));
-    Umwandeln(Fg, ExLotfusspunktGerade(Ex(P), Ex(A), Ex(u)));
-    const ExPunkt L = ExLotfusspunktEbene(Ex(P), Ex(u), Ex(A));
+    Umwandeln(Fg, ExLotGerade(Ex(P), Ex(A), Ex(u)));
+    const ExPunkt L = ExLotEbene(Ex(P), Ex(u), Ex(A));
     Umwandeln(Fe, L);
     Umwandeln(minus(mal(R(2), Fe), rP), ExPlus(ExMal(Exakt(2), L), ExMal(Exakt(-1), Ex(P))));
     RC_ASSERT(ExLiegtAufGerade(Ex(P), Ex(A), Ex(u)) == null(kreuz(minus(rP, rA), ru)));
@@ -106,7 +106,7 @@ RC_GTEST_PROP(ExaktFenster, FeetReflectionsAndDistances, ()) {
 
 RC_GTEST_PROP(ExaktFenster, IntegerDirectionAgreesWithTheFractionRoutine, ()) {
     Vektor v = *punkt();
-    const ExVektor g = ExGanzzahlig(Ex(v));
+    const ExVektor g = ExRichtungGanzzahlig(Ex(v));
     const RV rv = Ref(v), rg = {R(g.x1.get_str()), R(g.x2.get_str()), R(g.x3.get_str())};
     RC_ASSERT(null(kreuz(rv, rg)));
     RC_ASSERT(null(rv) == null(rg));

@@ -154,13 +154,17 @@ TEST_F(Vielfache, MultipleAddStoresTheBoxesAndRefillsOnlyAChosenList) {
 TEST_F(Vielfache, FullVectorStoreOpensZuvielFromEveryAddButton) {
     for (int i = 1; i <= 100; ++i) vektoren({V(i, 0, 0)});
     M().Geaendert = 0;
+    // Each result box holds a typed value: empty boxes would store nothing, without "zuviel".
     vielfach& a = vf();
+    a.Text2->setText("1");
     zuvielSchliessen();
     a.Command2->click();
     LinK& b = lk();
+    b.Text4->setText("1");
     zuvielSchliessen();
     b.Command1->click();
     venormi& c = vn();
+    c.Text1->setText("1");
     zuvielSchliessen();
     c.Command2->click();
     EXPECT_EQ(nutzer.modaleFenster.count("zuviel"), 3);
@@ -264,8 +268,8 @@ TEST_F(Vielfache, UnitVectorOfTheZeroVectorIsRefused) {
     klickAuf(w.List1, 1);
     EXPECT_EQ(w.Label2->text(), "Normierung nicht möglich");
     EXPECT_EQ(texte({w.Text1, w.Text2, w.Text3}), QStringList({"", "", ""}));
-    w.Command2->click();  // the empty boxes are the zero vector, and may be stored
-    EXPECT_EQ(M().AnzVektoren, 3);
+    w.Command2->click();  // the empty boxes are no result: nothing is stored
+    EXPECT_EQ(M().AnzVektoren, 2);
 }
 
 TEST_F(Vielfache, UnitVectorAddStoresTheShownDecimals) {
