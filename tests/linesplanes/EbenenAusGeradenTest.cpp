@@ -254,18 +254,41 @@ TEST_F(Ebenenbau, FullPlaneStoreShowsZuvielAndKeepsTheResultReady) {
 }
 
 TEST_F(Ebenenbau, OverflowBetweenTheLinesIsReportedOnceAndLeavesNothingReady) {
-    GeradeSpeichern(P3(2147483647, 0, 0), P3(1, 0, 0));
+    // Parallel lines: the second direction (2147483649;0;0) from h to g does not fit.
+    GeradeSpeichern(P3(2147483647, 0, 0), P3(0, 1, 0));
     GeradeSpeichern(P3(-2, 0, 0), P3(0, 1, 0));
+    // Crossing lines: the same step between the support points is no part of the plane.
+    GeradeSpeichern(P3(2147483647, 0, 0), P3(1, 0, 0));
     Eausgh& w = zweiGeraden();
     klickAuf(w.List1, 0);
     nutzer.meldung(Antwort::Weiter, QString("         Zahlen zu gross (>2147483648)"),
                    QString("Warnung : ein Fehler ist aufgetreten"));
     klickAuf(w.List2, 1);
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
     EXPECT_EQ(w.Text2->text(), "");
     EXPECT_EQ(M().DialogZustand, 0);
     EXPECT_EQ(M().Rechenfehler, 0);
     w.Command1->click();
     EXPECT_EQ(M().AnzEbenen, 0);
+
+    klickAuf(w.List1, 2);
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_EQ(w.Label6->text(), "g und h schneiden sich : eine Ebene ist definiert  :");
+    EXPECT_EQ(w.Text2->text(), "E : x3 = 0");
+}
+
+TEST_F(Ebenenbau, PlaneThroughPointAndLineWithLargeProductsIsNoError) {
+    // n = u x (A - P) = (0;0;2147483647²) before it is made integer: the plane is x3 = 0.
+    PunktSpeichern(P3(0, 0, 0));
+    GeradeSpeichern(P3(0, 2147483647, 0), P3(2147483647, 0, 0));
+    EausPug& w = punktUndGerade();
+    klickAuf(w.List1, 0);
+    klickAuf(w.List2, 0);
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    EXPECT_EQ(w.Text2->text(), "E : x3 = 0");
+    w.Command2->click();
+    ASSERT_EQ(M().AnzEbenen, 1);
+    EXPECT_TRUE(Gleich(M().Ebenen[1].v, P3(0, 2147483647, 0)));
 }
 
 }  // namespace

@@ -251,6 +251,9 @@ TEST_F(Vielfache, UnitVectorExactWhereTheLengthIsRational) {
         {V(1, 1, 1), {"0" + k + "577", "0" + k + "577", "0" + k + "577"}},
         {V(1, -1, 0), {"0" + k + "707", "-0" + k + "707", "0"}},
         {V(1, 2, 3), {"0" + k + "267", "0" + k + "535", "0" + k + "802"}},
+        // |v|² beyond 32 bits is no error.
+        {V(100000, 0, 0), {"1", "0", "0"}},
+        {V(2147483647, 2147483647, 0), {"0" + k + "707", "0" + k + "707", "0"}},
     };
     for (const Fall& f : faelle) vektoren({f.v});
     venormi& w = vn();
@@ -292,12 +295,32 @@ TEST_F(Vielfache, UnitVectorAddStoresTheShownDecimals) {
 }
 
 TEST_F(Vielfache, UnitVectorOverflowIsReportedOnce) {
-    vektoren({V(100000, 0, 0)});
+    // |v| = 2189974817: the exact unit vector has that denominator.
+    vektoren({V(1100090145, 1893618592, 0)});
     venormi& w = vn();
     ueberlaufErwarten();
     klickAuf(w.List1, 0);
     EXPECT_EQ(nutzer.meldungen.size(), 1u);
     EXPECT_EQ(texte({w.Text1, w.Text2, w.Text3}), QStringList({"", "", ""}));
+    EXPECT_EQ(M().Rechenfehler, 0);
+
+}
+
+TEST_F(Vielfache, LinearCombinationAddsExactlyAndReportsOnlyAResultThatDoesNotFit) {
+    vektoren({V(2147483647, 1, 0), V(2147483647, 0, 1), V(2147483647, 0, 0)});
+    LinK& w = lk();
+    klickAuf(w.List1, 0);
+    klickAuf(w.List2, 1);
+    klickAuf(w.List3, 2);
+    // u + v - w: the partial sum u + v exceeds 32 bits, the result does not.
+    tippen({w.Text3, w.Text1, w.Text2}, {"-1", "1", "1"});
+    EXPECT_EQ(texte({w.Text4, w.Text5, w.Text6}), QStringList({"2147483647", "1", "1"}));
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    // u + v + w does not fit: one report; the boxes keep the last result.
+    ueberlaufErwarten();
+    w.Text3->setText("1");
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_EQ(texte({w.Text4, w.Text5, w.Text6}), QStringList({"2147483647", "1", "1"}));
     EXPECT_EQ(M().Rechenfehler, 0);
 }
 
