@@ -67,6 +67,8 @@ int Speichern(const Anhaengen& a, std::uint8_t& anzahl, Hinzufuegen hinzufuegen)
 
 // Parses the boxes and refuses an unparsable one; true when the record may go on.
 bool Eingelesen(const Kaesten3& kaesten, const Anhaengen& a, Punkt& p) {
+    if (a.ergebnis && kaesten.x1->text().isEmpty() && kaesten.x2->text().isEmpty() && kaesten.x3->text().isEmpty())
+        return false;
     p = PunktAusKaesten(kaesten);
     if (a.statusLeeren) Zeigen(a.status, QString());
     if (!KoordinatenGueltig(p)) {
@@ -118,6 +120,10 @@ int VektorAnhaengen(const Kaesten3& kaesten, const Anhaengen& a) {
 int GeradeAnhaengen(const Kaesten3& aufpunkt, const Kaesten3& richtung, const Anhaengen& a) {
     Rechenprotokoll r;
     Gerade g;
+    const auto leer = [](const Kaesten3& k) {
+        return k.x1->text().isEmpty() && k.x2->text().isEmpty() && k.x3->text().isEmpty();
+    };
+    if (a.ergebnis && leer(aufpunkt) && leer(richtung)) return 0;
     g.Aufpunkt = PunktAusKaesten(aufpunkt);
     g.Richtung = PunktAusKaesten(richtung);
     if (a.statusLeeren) Zeigen(a.status, QString());
@@ -278,7 +284,6 @@ void VereinfachenKlick(const QCheckBox* kasten, Vektor* erster, Vektor* zweiter,
 }
 
 void ErgebnisKaestenPruefen(const Kaesten3& k, QLabel* status) {
-    Rechenprotokoll r;
     status->setText(KoordinatenGueltig(PunktAusKaesten(k)) ? QString() : FalscheKoordinaten);
 }
 

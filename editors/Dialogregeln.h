@@ -104,9 +104,13 @@ struct Anhaengen {
     QString falsch = FalscheKoordinaten;
     // Refills the dialog's lists of the kind after a store (with the list's own prefix).
     std::function<void()> listenFuellen;
+    // The boxes hold a computed result: when all of them are empty there is none, and nothing is
+    // stored (no message). Otherwise an empty box counts as 0.
+    bool ergebnis = false;
 };
 
-// Every append below tests in this order: an unparsable coordinate shows `falsch`; a line whose
+// Every append below tests in this order: a result append (`ergebnis`) with every box empty stores
+// nothing; an unparsable coordinate shows `falsch`; a line whose
 // direction is the zero vector shows "Gerade nicht definiert"; a reported arithmetic error
 // (Rechenfehler 1) is reset and stores nothing; a full store (100) shows the window "zuviel" modal
 // and stores nothing. Otherwise Geaendert := 1, the object goes to the next number, a new point or
@@ -207,7 +211,8 @@ void VereinfachenKlick(const QCheckBox* kasten, Vektor* erster, Vektor* zweiter,
 // Editable result boxes
 
 // Re-parses the three boxes: "falsche Koordinate(n)" in the status label when one is invalid,
-// else the label is emptied.
+// else the label is emptied. It leaves Rechenfehler as it is: a number too large for 32 bits is
+// reported once, and further keystrokes add no message until the next computation resets it.
 void ErgebnisKaestenPruefen(const Kaesten3& k, QLabel* status);
 // Runs ErgebnisKaestenPruefen on every change of one of the three boxes.
 void ErgebnisKaestenVerbinden(const Kaesten3& k, QLabel* status);

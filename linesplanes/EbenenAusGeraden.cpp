@@ -1,30 +1,26 @@
 #include "EbenenAusGeraden.h"
 
+#include "ExaktFenster.h"
+
 #include "Geometrie.h"
 #include "Listentexte.h"
 
 namespace {
 
 // Puts the plane through A with directions u and v into the working record: the normal is the
-// shortest integer vector of u x v, d = n . N, the normal point N. False after a reported error.
-bool ArbeitsebeneSetzen(const Punkt& A, const Vektor& u, const Vektor& v, const Punkt& N) {
-    Vektor n = Kreuzprodukt(u, v);
-    if (M().Rechenfehler == 1) return false;
-    VektorGanzzahlig(n);
-    const Bruch d = Skalarprodukt(n, N);
-    if (M().Rechenfehler == 1) return false;
+// shortest integer vector of u x v, d = n . N, the normal point N. The chain is exact; v, n and d
+// are stored, so all three must fit. False after a reported error.
+bool ArbeitsebeneSetzen(const Punkt& A, const Vektor& u, const ExVektor& v, const Punkt& N) {
+    const ExVektor xn = ExRichtungGanzzahlig(ExKreuzprodukt(Ex(u), v));
+    const Exakt xd = ExSkalarprodukt(xn, Ex(N));
     Ebene e;
+    if (!AlleAlsPunkt({{&v, &e.v}, {&xn, &e.Normalenvektor}}) || !AlleAlsBruch({{&xd, &e.d}})) return false;
     e.Aufpunkt = A;
     e.u = u;
-    e.v = v;
-    e.Normalenvektor = n;
     e.Normalenpunkt = N;
-    e.d = d;
     M().Ebenen[0] = e;
     return true;
 }
-
-bool IstBruch(const Bruch& b, std::int32_t z, std::int32_t n) { return b.Zaehler == z && b.Nenner == n; }
 
 constexpr int ListeY = 420, ListeH = 1560;
 
@@ -71,35 +67,29 @@ void Eausgh::ListeKlick() {
 
     const Gerade g = M().Geraden[kg];
     const Gerade h = M().Geraden[kh];
-    const Vektor w = VektorPQ(h.Aufpunkt, g.Aufpunkt);
-    if (r.abbrechen()) return;
-    const Bruch k1 = Vielfaches(g.Richtung, h.Richtung);
-    if (r.abbrechen()) return;
-    const Bruch k2 = Vielfaches(g.Richtung, w);
-    if (r.abbrechen()) return;
-    const Bruch t = Spatprodukt(g.Richtung, h.Richtung, w);
-    if (r.abbrechen()) return;
-
-    // k1 = 0/0: the directions are not parallel; 0/1 or 1/0: one of them is the zero vector.
-    const bool nichtParallel = IstBruch(k1, 0, 0);
-    Vektor v;
-    if (IstBruch(k1, 0, 1) || IstBruch(k1, 1, 0)) {
+    // The position is decided exactly; w from h to g is stored only as the second direction of
+    // two parallel lines.
+    if (!ExaktLesen({&g.Aufpunkt, &g.Richtung, &h.Aufpunkt, &h.Richtung})) return;
+    const ExVektor ug = Ex(g.Richtung), uh = Ex(h.Richtung);
+    const ExVektor w = ExVektorPQ(Ex(h.Aufpunkt), Ex(g.Aufpunkt));
+    const bool nichtParallel = !IstNull(ExKreuzprodukt(ug, uh));
+    ExVektor v;
+    if (IstNull(ug) || IstNull(uh)) {
         Label6->setText("Richtungsvektor ist Nullvektor");
         return;
-    } else if (nichtParallel && t.Zaehler != 0) {
+    } else if (nichtParallel && sgn(ExSpatprodukt(ug, uh, w)) != 0) {
         Label6->setText("g und h windschief : Ebene nicht definiert");
         return;
     } else if (nichtParallel) {
         Label6->setText("g und h schneiden sich : eine Ebene ist definiert  :");
-        v = h.Richtung;
-    } else if (IstBruch(k2, 0, 0)) {
+        v = uh;
+    } else if (!IstNull(ExKreuzprodukt(ug, w))) {
         Label6->setText("g und h sind parallel : eine Ebene ist definiert  :");
         v = w;
     } else {
         Label6->setText("g und h sind identisch : Ebene nicht definiert");
         return;
     }
-    v.Name.clear();
     if (!ArbeitsebeneSetzen(g.Aufpunkt, g.Richtung, v, g.Aufpunkt)) return;
     Text2->setText(Q(ArbeitsebeneGleichung()));
     Text1->setText(Q(ArbeitsebeneParameterform()));
@@ -161,15 +151,13 @@ void EausPug::ListeKlick() {
         Label3->setText("Richtungsvektor ist Nullvektor");
         return;
     }
-    const double abstand = AbstandPunktGerade(P, g.Aufpunkt, g.Richtung);
-    if (r.abbrechen()) return;
-    if (abstand < 0.0001) {
+    if (!ExaktLesen({&P, &g.Aufpunkt, &g.Richtung})) return;
+    if (ExLiegtAufGerade(Ex(P), Ex(g.Aufpunkt), Ex(g.Richtung))) {
         Label3->setText("Ebene nicht definiert : P liegt auf g");
         return;
     }
-    const Vektor w = VektorPQ(P, g.Aufpunkt);
-    if (r.abbrechen()) return;
-    if (!ArbeitsebeneSetzen(g.Aufpunkt, g.Richtung, w, P)) return;
+    // The second direction runs from P to the support point; it is stored with the plane.
+    if (!ArbeitsebeneSetzen(g.Aufpunkt, g.Richtung, ExVektorPQ(Ex(P), Ex(g.Aufpunkt)), P)) return;
     Text2->setText(Q(ArbeitsebeneGleichung()));
     ErgebnisBereit();
     Command2->setEnabled(true);

@@ -1,5 +1,6 @@
 #include "LageEbeneEbene.h"
 
+#include "ExaktFenster.h"
 #include "Geometrie.h"
 #include "Runden.h"
 #include "Zahltext.h"
@@ -67,28 +68,33 @@ void lageEE::LageBerechnen() {
 
     const Vektor nE = m.Ebenen[e].Normalenvektor, nF = m.Ebenen[f].Normalenvektor;
     const Punkt QE = m.Ebenen[e].Normalenpunkt, QF = m.Ebenen[f].Normalenpunkt;
-    Vektor w = Kreuzprodukt(nE, nF);
-    if (r.abbrechen()) return;
+    if (!ExaktLesen({&nE, &nF, &QE, &QF})) return;
+    const ExVektor xnE = Ex(nE), xnF = Ex(nF);
+    const ExPunkt xQE = Ex(QE), xQF = Ex(QF);
+    const ExVektor xw = ExKreuzprodukt(xnE, xnF);
 
-    if (IstNullvektor(w)) {
+    if (IstNull(xw)) {
         Label3->setText("E und F sind identisch");
-        const Punkt L = LotfusspunktEbene(QE, nF, QF);
-        if (r.abbrechen()) return;
-        const double d = AbstandPunktPunkt(L, QE);
-        if (r.abbrechen()) return;
-        if (d != 0)
-            Label3->setText("E  ist parallel zu  F  mit Abstand  d(E,F) = " + ZahlText(StellenRunden(d, 3)));
+        // A plane without a normal has no foot point (0/0).
+        if (IstNull(xnF)) {
+            Melde(FehlerArt::Ueberlauf);
+            return;
+        }
+        // Parallel unless QE lies in F, decided exactly.
+        const ExPunkt L = ExLotEbene(xQE, xnF, xQF);
+        if (!(L == xQE))
+            Label3->setText("E  ist parallel zu  F  mit Abstand  d(E,F) = " + ZahlText(StellenRunden(ExAbstand(L, xQE), 3)));
         return;
     }
 
-    Label3->setText("E  und  F  schneiden sich  -  Schnittwinkel : ");
     // quer runs within E across the line of intersection; where it meets F lies a point of s.
-    const Vektor quer = Kreuzprodukt(nE, w);
-    if (r.abbrechen()) return;
-    const Punkt X = SchnittGeradeEbene(QE, quer, QF, nF);
-    if (r.abbrechen()) return;
-    VektorGanzzahlig(w);
-    if (r.abbrechen()) return;
+    const ExVektor quer = ExKreuzprodukt(xnE, xw);
+    const ExPunkt xX = ExLageGeradeEbene(xQE, quer, xQF, xnF).S;
+    const ExVektor xg = ExRichtungGanzzahlig(xw);
+    Punkt X;
+    Vektor w;
+    if (!AlleAlsPunkt({{&xX, &X}, {&xg, &w}})) return;
+    Label3->setText("E  und  F  schneiden sich  -  Schnittwinkel : ");
     Text1->setText(GeradeZeile(X, w));
     Label4->setText("Schnittgeade  s  :");
     Label5->setText("Name :");

@@ -1,6 +1,6 @@
 #include "LageGeradeEbene.h"
 
-#include "Geometrie.h"
+#include "ExaktFenster.h"
 #include "Runden.h"
 #include "Zahltext.h"
 
@@ -55,27 +55,26 @@ void lagegE::LageBerechnen() {
     const Vektor u = M().Geraden[g].Richtung;
     const Vektor n = M().Ebenen[e].Normalenvektor;
     const Punkt Qe = M().Ebenen[e].Normalenpunkt;
-    const Bruch k = Skalarprodukt(u, n);
-    if (r.abbrechen()) return;
+    if (!ExaktLesen({&A, &u, &n, &Qe})) return;
+    const ExGeradeEbene x = ExLageGeradeEbene(Ex(A), Ex(u), Ex(Qe), Ex(n));
 
-    if (k.Zaehler == 0) {
-        // Parallel to E or lying in it, told apart by the distance of the support point.
-        const double abstand = AbstandPunktEbene(A, n, Qe);
-        if (r.abbrechen()) return;
-        if (abstand < 0.0001)
+    if (x.lage != ExLage::Schneidet) {
+        // Parallel to E or lying in it, decided exactly; a plane without a normal has no distance.
+        if (IstNull(Ex(n))) {
+            Melde(FehlerArt::Ueberlauf);
+            return;
+        }
+        if (x.lage == ExLage::LiegtIn)
             Label3->setText("g  liegt in  E  :  d(g,E) = 0");
         else
-            Label3->setText("g  ist parallel zu  E  mit Abstand  d(g,E) = " + ZahlText(StellenRunden(abstand, 3)));
+            Label3->setText("g  ist parallel zu  E  mit Abstand  d(g,E) = " +
+                            ZahlText(StellenRunden(ExAbstandPunktEbene(Ex(A), Ex(n), Ex(Qe)), 3)));
         return;
     }
 
-    const Punkt S = SchnittGeradeEbene(A, u, Qe, n);
-    if (r.abbrechen()) return;
-    // The parameter of S from the first component of u that is not 0.
-    const Bruch Punkt::*x = u.x1.Zaehler != 0 ? &Punkt::x1 : u.x2.Zaehler != 0 ? &Punkt::x2 : &Punkt::x3;
-    const Bruch t = BruchDurch(BruchMinus(S.*x, A.*x), u.*x);
-    // A parameter that overflowed would be shown as a wrong number: stop before writing it.
-    if (r.abbrechen()) return;
+    Punkt S;
+    Bruch t;
+    if (!AlleAlsPunkt({{&x.S, &S}}) || !AlleAlsBruch({{&x.t, &t}})) return;
     Label3->setText("g  schneidet  E  in  S  :  Parameterwert für  g  : t = " + Q(BruchText(t)));
     KaestenSchreiben(Schnittpunkt(), S);
     Text4->setText("S");
@@ -93,6 +92,7 @@ void lagegE::Hinzufuegen() {
     a.name = Text4;
     a.status = Label9;
     a.statusLeeren = true;
+    a.ergebnis = true;
     a.listenFuellen = [this] { PunktlisteFuellen(); };
     PunktAnhaengen(Schnittpunkt(), a);
 }

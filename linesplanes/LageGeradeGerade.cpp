@@ -11,11 +11,6 @@ constexpr int Spalte[] = {1680, 2940, 4200};
 
 QString Abstand(double d) { return ZahlText(StellenRunden(d, 3)); }
 
-bool IstUngueltig(const Bruch& b) { return b.Zaehler == 0 && b.Nenner == 0; }
-
-// The two chosen components of v as the first two of a vector, for ZweiGleichungen.
-Vektor Paar(const Vektor& v, Bruch Punkt::*i, Bruch Punkt::*j) { return Vektor{v.*i, v.*j, Bruch{0, 1}, {}}; }
-
 }  // namespace
 
 lagegh::lagegh() : Fenster("lagegh", "Lage, Abstand und Schnitt der Geraden g und h", 10000, 6300) {
@@ -84,83 +79,53 @@ void lagegh::LageBerechnen() {
 
     const Punkt Pg = M().Geraden[g].Aufpunkt, Ph = M().Geraden[h].Aufpunkt;
     const Vektor ug = M().Geraden[g].Richtung, uh = M().Geraden[h].Richtung;
-    const Vektor w = VektorPQ(Pg, Ph);
-    if (r.abbrechen()) return;
-    const Bruch k1 = Vielfaches(ug, uh);
-    if (r.abbrechen()) return;
-    const Bruch k2 = Vielfaches(ug, w);
-    if (r.abbrechen()) return;
-    const Bruch D = Spatprodukt(ug, uh, w);
-    if (r.abbrechen()) return;
+    if (!ExaktLesen({&Pg, &Ph, &ug, &uh})) return;
+    const Paar p{Ex(Pg), Ex(Ph), Ex(ug), Ex(uh)};
+    const ExVektor w = ExVektorPQ(p.Pg, p.Ph);
 
-    const bool ugNull = k1.Zaehler == 0 && k1.Nenner == 1;
-    const bool uhNull = k1.Zaehler == 1 && k1.Nenner == 0;
-    if (ugNull || uhNull)
+    if (IstNull(p.ug) || IstNull(p.uh))
         Label4->setText("Richtungsvektor ist Nullvektor");
-    else if (IstUngueltig(k1) && D.Zaehler != 0)
-        Windschief(r, Pg, ug, Ph, uh);
-    else if (IstUngueltig(k1))
-        Schneiden(r, Pg, ug, Ph, uh);
-    else if (IstUngueltig(k2))
-        Parallel(r, Pg, Ph, uh);
+    else if (!IstNull(ExKreuzprodukt(p.ug, p.uh)) && sgn(ExSpatprodukt(p.ug, p.uh, w)) != 0)
+        Windschief(p);
+    else if (!IstNull(ExKreuzprodukt(p.ug, p.uh)))
+        Schneiden(p, ug, uh);
+    else if (!IstNull(ExKreuzprodukt(p.ug, w)))
+        Parallel(p);
     else
         Label4->setText("g und h sind identisch : g = h , Abstand d(g,h) = 0");
 }
 
-void lagegh::Windschief(const Rechenprotokoll& r, const Punkt& Pg, const Vektor& ug, const Punkt& Ph, const Vektor& uh) {
+void lagegh::Windschief(const Paar& p) {
+    // G: where g meets the plane through h that holds the common perpendicular; H the other way.
+    const ExVektor n = ExKreuzprodukt(p.ug, p.uh);
+    const ExPunkt xG = ExLageGeradeEbene(p.Pg, p.ug, p.Ph, ExKreuzprodukt(n, p.uh)).S;
+    const ExPunkt xH = ExLageGeradeEbene(p.Ph, p.uh, p.Pg, ExKreuzprodukt(n, p.ug)).S;
+    Punkt Gf, Hf;
+    if (!AlleAlsPunkt({{&xG, &Gf}, {&xH, &Hf}})) return;
     Label4->setText("g und h sind windschief mit Abstand d(g,h)=d(G,H) = ");
     Label7->setText("Lotfusspunkte  G  und  H  :");
     Text11->setText("G");
     Text12->setText("H");
-    // G: where g meets the plane through h that holds the common perpendicular; H the other way.
-    Vektor n = Kreuzprodukt(ug, uh);
-    if (r.abbrechen()) return;
-    n = Kreuzprodukt(n, uh);
-    if (r.abbrechen()) return;
-    const Punkt Gf = SchnittGeradeEbene(Pg, ug, Ph, n);
-    if (r.abbrechen()) return;
-    n = Kreuzprodukt(ug, uh);
-    if (r.abbrechen()) return;
-    n = Kreuzprodukt(n, ug);
-    if (r.abbrechen()) return;
-    const Punkt Hf = SchnittGeradeEbene(Ph, uh, Pg, n);
-    if (r.abbrechen()) return;
     KaestenSchreiben(KaestenG(), Gf);
     KaestenSchreiben(KaestenH(), Hf);
-    const double d = AbstandPunktPunkt(Gf, Hf);
-    if (r.abbrechen()) return;
-    Label4->setText(Label4->text() + Abstand(d));
+    Label4->setText(Label4->text() + Abstand(ExAbstand(xG, xH)));
 }
 
-void lagegh::Schneiden(const Rechenprotokoll& r, const Punkt& Pg, const Vektor& ug, const Punkt& Ph, const Vektor& uh) {
-    const Bruch minusEins{-1, 1};
-    const Vektor m{BruchMal(uh.x1, minusEins), BruchMal(uh.x2, minusEins), BruchMal(uh.x3, minusEins), {}};
-    if (r.abbrechen()) return;
-    const Vektor w = VektorPQ(Pg, Ph);
-    if (r.abbrechen()) return;
-
-    // s*ug + t*m = w, solved for t on two coordinates at a time until a pair is regular.
-    using K = Bruch Punkt::*;
-    const std::pair<K, K> paare[] = {{&Punkt::x1, &Punkt::x2}, {&Punkt::x1, &Punkt::x3}, {&Punkt::x2, &Punkt::x3}};
-    Bruch t{0, 0};
-    for (const auto& [i, j] : paare) {
-        t = ZweiGleichungen(Paar(ug, i, j), Paar(m, i, j), Paar(w, i, j));
-        if (r.abbrechen()) return;
-        if (!IstUngueltig(t)) break;
-    }
-    // s from the first component of ug that is not 0.
-    const K k = ug.x1.Zaehler != 0 ? &Punkt::x1 : ug.x2.Zaehler != 0 ? &Punkt::x2 : &Punkt::x3;
-    const Bruch s = BruchDurch(BruchMinus(w.*k, BruchMal(t, m.*k)), ug.*k);
-    // A parameter that overflowed would be shown as a wrong number: stop before writing it.
-    if (r.abbrechen()) return;
-    const Punkt Sp{BruchPlus(Ph.x1, BruchMal(t, uh.x1)), BruchPlus(Ph.x2, BruchMal(t, uh.x2)),
-                   BruchPlus(Ph.x3, BruchMal(t, uh.x3)), {}};
-    if (r.abbrechen()) return;
-    Label1->setText("Gerade  g  :  Parameterwert  t = " + Q(BruchText(s)));
-    Label2->setText("Gerade  h  :  Parameterwert  t = " + Q(BruchText(t)));
-    // Shown only when every value of the result fits.
+void lagegh::Schneiden(const Paar& p, const Vektor& ug, const Vektor& uh) {
+    // Pg + s*ug = Ph + t*uh: crossing with uh, and with ug, leaves one unknown each.
+    const ExVektor w = ExVektorPQ(p.Pg, p.Ph);
+    const ExVektor n = ExKreuzprodukt(p.ug, p.uh);
+    const Exakt nn = ExSkalarprodukt(n, n);
+    const Exakt xs = ExSkalarprodukt(ExKreuzprodukt(w, p.uh), n) / nn;
+    const Exakt xt = ExSkalarprodukt(ExKreuzprodukt(w, p.ug), n) / nn;
+    const ExPunkt xS = ExPlus(p.Ph, ExMal(xt, p.uh));
+    Bruch s, t;
+    Punkt Sp;
+    if (!AlleAlsBruch({{&xs, &s}, {&xt, &t}}) || !AlleAlsPunkt({{&xS, &Sp}})) return;
     Label4->setText("g und h schneiden sich in S");
     Text4->setText("S");
+    Label1->setText("Gerade  g  :  Parameterwert  t = " + Q(BruchText(s)));
+    Label2->setText("Gerade  h  :  Parameterwert  t = " + Q(BruchText(t)));
     KaestenSchreiben(KaestenS(), Sp);
 
     const Schnittwinkel a = SchnittwinkelBerechnen(ug, uh);
@@ -170,19 +135,17 @@ void lagegh::Schneiden(const Rechenprotokoll& r, const Punkt& Pg, const Vektor& 
         Label4->setText(Label4->text() + GradText(a.grad, "   -   Schnittwinkel  alpha = "));
 }
 
-void lagegh::Parallel(const Rechenprotokoll& r, const Punkt& Pg, const Punkt& Ph, const Vektor& uh) {
+void lagegh::Parallel(const Paar& p) {
     Label4->setText("g und h sind parallel mit Abstand d(g,h) = ");
-    const Punkt F = LotfusspunktGerade(Pg, Ph, uh);
-    if (r.abbrechen()) return;
-    const double d = AbstandPunktPunkt(F, Pg);
-    if (r.abbrechen()) return;
-    Label4->setText(Label4->text() + Abstand(d));
+    const ExPunkt F = ExLotGerade(p.Pg, p.Ph, p.uh);
+    Label4->setText(Label4->text() + Abstand(ExAbstand(F, p.Pg)));
 }
 
 void lagegh::Hinzufuegen(const Kaesten3& kaesten, QLineEdit* name, QLabel* status) {
     Anhaengen a;
     a.name = name;
     a.status = status;
+    a.ergebnis = true;
     a.listenFuellen = [this] { PunktlisteFuellen(); };
     PunktAnhaengen(kaesten, a);
 }

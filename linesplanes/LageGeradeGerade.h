@@ -5,6 +5,8 @@
 // and can be added to the points.
 #pragma once
 
+#include "ExaktFenster.h"
+
 #include "Dialogregeln.h"
 #include "Fenster.h"
 
@@ -46,8 +48,13 @@ private:
     Kaesten3 KaestenG() const { return {Text5, Text6, Text7}; }
     Kaesten3 KaestenH() const { return {Text8, Text9, Text10}; }
     void LageBerechnen();
-    void Windschief(const Rechenprotokoll& r, const Punkt& Pg, const Vektor& ug, const Punkt& Ph, const Vektor& uh);
-    void Schneiden(const Rechenprotokoll& r, const Punkt& Pg, const Vektor& ug, const Punkt& Ph, const Vektor& uh);
-    void Parallel(const Rechenprotokoll& r, const Punkt& Pg, const Punkt& Ph, const Vektor& uh);
+    // The lines Pg + t*ug and Ph + t*uh, exact.
+    struct Paar {
+        ExPunkt Pg, Ph;
+        ExVektor ug, uh;
+    };
+    void Windschief(const Paar& p);
+    void Schneiden(const Paar& p, const Vektor& ug, const Vektor& uh);
+    void Parallel(const Paar& p);
     void Hinzufuegen(const Kaesten3& kaesten, QLineEdit* name, QLabel* status);
 };

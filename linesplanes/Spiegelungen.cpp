@@ -112,6 +112,7 @@ void spiegelnEP::Hinzufuegen(const Kaesten3& k, QLineEdit* name, QLabel* status)
     a.name = name;
     a.status = status;
     a.falsch = QStringLiteral("falsche Koordinaten");
+    a.ergebnis = true;
     a.listenFuellen = [this] { PunktlisteFuellen(); };
     PunktAnhaengen(k, a);
 }
@@ -196,6 +197,7 @@ void spiegelnEg::Hinzufuegen() {
     a.name = Text7;
     a.status = Label7;
     a.statusLeeren = true;
+    a.ergebnis = true;
     a.listenFuellen = [this] { GeradenlisteFuellen(); };
     GeradeAnhaengen(Aufpunkt(), Richtung(), a);
 }

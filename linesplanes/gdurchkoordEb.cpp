@@ -2,6 +2,7 @@
 
 #include "Bruch.h"
 #include "Einzeichnen.h"
+#include "ExaktFenster.h"
 #include "Geometrie.h"
 
 #include <QString>
@@ -131,13 +132,19 @@ void gdurchkoordEb::GeradeWaehlen() {
     }
     Label2->setText("");
     for (int i = 0; i < 3; ++i) namen_[static_cast<std::size_t>(i)]->setText(Standardname[i]);
-    // Nothing of an earlier line stays on show or ready to add, also when this one fails.
-    for (QLineEdit* t : koordinaten_) t->setText("");
-    for (QPushButton* b : knoepfe_) b->setEnabled(false);
+    // Nothing of an earlier line stays on show or ready to add, also when this one fails; a point
+    // that does not fit takes back the points before it.
+    const auto leeren = [this] {
+        for (QLineEdit* t : koordinaten_) t->setText("");
+        for (QPushButton* b : knoepfe_) b->setEnabled(false);
+        for (int i = 0; i < 3; ++i) Speicherplatz(i).x1.Nenner = 0;
+    };
+    leeren();
 
     const Gerade g = m.Geraden[k];
     for (int i = 0; i < 3; ++i)
         if (!Durchstosspunkt(i, g)) {
+            leeren();
             m.Rechenfehler = 0;
             return;
         }
@@ -154,14 +161,12 @@ bool gdurchkoordEb::Durchstosspunkt(int i, const Gerade& g) {
     QLineEdit* boxen[] = {k.x1, k.x2, k.x3};
     const Bruch uj = Koordinate(u, j), Aj = Koordinate(A, j);
     if (uj.Zaehler != 0) {
-        const Bruch t = BruchMal(Aj, BruchDurch({-1, 1}, uj));
-        if (M().Rechenfehler == 1) return false;
-        Punkt D{{0, 1}, {0, 1}, {0, 1}, {}};
-        for (int c = 0; c < 3; ++c) {
-            if (c == j) continue;
-            Koordinate(D, c) = BruchPlus(Koordinate(A, c), BruchMal(t, Koordinate(u, c)));
-            if (M().Rechenfehler == 1) return false;
-        }
+        // D = A + t*u with t = -Aj/uj, exact (coordinate j comes out 0); only D must fit.
+        if (!ExaktLesen({&A, &u})) return false;
+        const Exakt t = -Ex(Aj) / Ex(uj);
+        const ExPunkt xD = ExPlus(Ex(A), ExMal(t, Ex(u)));
+        Punkt D;
+        if (!AlleAlsPunkt({{&xD, &D}})) return false;
         KaestenSchreiben(k, D);
         Speicherplatz(i) = D;
         knoepfe_[s]->setEnabled(true);
@@ -181,6 +186,7 @@ void gdurchkoordEb::Hinzufuegen(int i) {
     if (Speicherplatz(i).x1.Nenner == 0) return;
     Anhaengen a;
     a.name = namen_[s];
+    a.ergebnis = true;
     a.listenFuellen = [this] { PunktlisteFuellen(); };
     const int n = PunktAnhaengen(k, a);
     if (n > 0) Einzeichnen(haken_[s], M().PunktZeichnenFlag[n]);

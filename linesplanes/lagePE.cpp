@@ -1,6 +1,6 @@
 #include "lagePE.h"
 
-#include "Geometrie.h"
+#include "ExaktFenster.h"
 #include "Runden.h"
 #include "Zahltext.h"
 
@@ -42,14 +42,20 @@ void lagePE::berechnen() {
 
     const Punkt& P = M().Punkte[p];
     const Ebene& E = M().Ebenen[k];
-    const Punkt L = LotfusspunktEbene(P, E.Normalenvektor, E.Normalenpunkt);
-    if (r.abbrechen()) return;
-    const double abstand = AbstandPunktEbene(P, E.Normalenvektor, E.Normalenpunkt);
-    if (r.abbrechen()) return;
+    if (!ExaktLesen({&P, &E.Normalenvektor, &E.Normalenpunkt})) return;
+    const ExPunkt xP = Ex(P), xQ = Ex(E.Normalenpunkt);
+    const ExVektor n = Ex(E.Normalenvektor);
+    // A plane without a normal has no distance (0/0).
+    if (IstNull(n)) {
+        Melde(FehlerArt::Ueberlauf);
+        return;
+    }
+    Punkt L;
+    if (!AlsPunkt(ExLotEbene(xP, n, xQ), L)) return;
     KaestenSchreiben({Text1, Text2, Text3}, L);
     Text4->setText("L");
-    QString zeile = "d(P,E) = " + ZahlText(StellenRunden(abstand, 3));
-    if (abstand == 0) zeile += "  :  P liegt in E";
+    QString zeile = "d(P,E) = " + ZahlText(StellenRunden(ExAbstandPunktEbene(xP, n, xQ), 3));
+    if (ExLiegtInEbene(xP, n, xQ)) zeile += "  :  P liegt in E";
     Label5->setText(zeile);
 }
 
@@ -57,6 +63,7 @@ void lagePE::hinzufuegen() {
     Anhaengen a;
     a.name = Text4;
     a.status = Label7;
+    a.ergebnis = true;
     a.listenFuellen = [this] { PunktlisteFuellen(); };
     PunktAnhaengen({Text1, Text2, Text3}, a);
 }

@@ -2,6 +2,7 @@
 
 #include "Ebenenlage.h"
 #include "Einzeichnen.h"
+#include "ExaktFenster.h"
 #include "Geometrie.h"
 #include "Listentexte.h"
 #include "lageebene.h"
@@ -153,14 +154,21 @@ void spurpunkte::EbeneWaehlen() {
     if (k == 0) {
         Label7->setText("bitte Ebene auswählen");
     } else {
-        m.Hilfspunkt1 = m.Hilfspunkt2 = m.Hilfspunkt3 = Punkt{};
-        m.Spurgerade12 = m.Spurgerade13 = m.Spurgerade23 = Gerade{};
-        // Nothing of an earlier plane stays on show or ready to add, also when this one fails.
-        for (int i = 0; i < 3; ++i) {
-            for (int c = 0; c < 3; ++c) Schreiben(i, c, "---");
-            punktknoepfe_[static_cast<std::size_t>(i)]->setEnabled(false);
-        }
+        // Nothing of an earlier plane stays on show or ready to add, also when this one fails; a
+        // value that does not fit takes back what was shown before it.
+        const auto leeren = [this, &m] {
+            m.Hilfspunkt1 = m.Hilfspunkt2 = m.Hilfspunkt3 = Punkt{};
+            m.Spurgerade12 = m.Spurgerade13 = m.Spurgerade23 = Gerade{};
+            for (int i = 0; i < 3; ++i) {
+                for (int c = 0; c < 3; ++c) Schreiben(i, c, "---");
+                punktknoepfe_[static_cast<std::size_t>(i)]->setEnabled(false);
+            }
+            for (QLineEdit* t : gleichungen_) t->setText("");
+            for (QPushButton* b : geradenknoepfe_) b->setEnabled(false);
+        };
+        leeren();
         if (!SpurpunkteRechnen(k) || !SpurgeradenRechnen(k)) {
+            leeren();
             m.Rechenfehler = 0;
             Command8->setEnabled(false);
             return;
@@ -179,8 +187,11 @@ bool spurpunkte::SpurpunkteRechnen(int k) {
         if (n.Zaehler != 0) {
             for (int c = 0; c < 3; ++c)
                 if (c != i) Schreiben(i, c, "0");
-            const Bruch s = BruchMal(d, BruchDurch(Eins(), n));
-            if (M().Rechenfehler == 1) return false;
+            // d/n in one exact step: 1/n alone need not fit.
+            if (!OperandenGueltig({d, n})) return false;
+            const Exakt xs = Ex(d) / Ex(n);
+            Bruch s;
+            if (!AlleAlsBruch({{&xs, &s}})) return false;
             Schreiben(i, i, Q(BruchText(s)));
             knopf->setEnabled(true);
             Hilfspunkt(i) = Achsenpunkt(i, s);
@@ -219,20 +230,24 @@ bool spurpunkte::SpurgeradenRechnen(int k) {
     // A line through two trace points: from the first towards the second, as the shortest integer
     // vector; where both are the origin, the direction comes from the coefficients.
     const auto durch = [&](int linie) {
-        const Bruch p = S1.x1, q = S2.x2, r = S3.x3;
-        const auto minus = [](const Bruch& x) { return BruchMinus(Null(), x); };
-        Vektor u;
+        // The direction has -x in axis i and y in axis j.
+        Bruch x, y;
+        int i = 0, j = 1;
         const Punkt* auf = &S1;
         switch (linie) {
-            case 0: u = ursprung ? Vektor{minus(b), a, Null(), {}} : Vektor{minus(p), q, Null(), {}}; break;
-            case 1: u = ursprung ? Vektor{minus(c), Null(), a, {}} : Vektor{minus(p), Null(), r, {}}; break;
-            default:
-                u = ursprung ? Vektor{Null(), minus(c), b, {}} : Vektor{Null(), minus(q), r, {}};
-                auf = &S2;
+            case 0: x = ursprung ? b : S1.x1, y = ursprung ? a : S2.x2; break;
+            case 1: x = ursprung ? c : S1.x1, y = ursprung ? a : S3.x3, j = 2; break;
+            default: x = ursprung ? c : S2.x2, y = ursprung ? b : S3.x3, i = 1, j = 2, auf = &S2;
         }
-        if (M().Rechenfehler == 1) return false;
-        VektorGanzzahlig(u);
-        if (M().Rechenfehler == 1) return false;
+        if (!OperandenGueltig({x, y})) return false;
+        Exakt k[3] = {0, 0, 0};
+        k[i] = -Ex(x);
+        k[j] = Ex(y);
+        const ExVektor xu{k[0], k[1], k[2]};
+        // The negated coordinates need not fit; the integer direction must.
+        const ExVektor xg = ExRichtungGanzzahlig(xu);
+        Vektor u;
+        if (!AlleAlsPunkt({{&xg, &u}})) return false;
         return Spur(linie, *auf, u);
     };
     // A line through one trace point along a coordinate axis.
@@ -254,6 +269,7 @@ void spurpunkte::PunktHinzufuegen(int i) {
     Anhaengen a;
     a.name = punktnamen_[s];
     a.status = punktstatus_[s];
+    a.ergebnis = true;
     a.listenFuellen = [this] { PunktlisteFuellen(); };
     const bool voll = M().AnzPunkte == MaxObjekte && KoordinatenGueltig(PunktAusKaesten(kaesten));
     M().Rechenfehler = 0;

@@ -22,6 +22,7 @@ Anhaengen Anhaengeziel(QLineEdit* name, QLabel* status, std::function<void()> li
     Anhaengen a;
     a.name = name;
     a.status = status;
+    a.ergebnis = true;
     a.listenFuellen = std::move(listen);
     return a;
 }

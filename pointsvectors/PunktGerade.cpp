@@ -1,6 +1,7 @@
 #include "PunktGerade.h"
 
 #include "Bruch.h"
+#include "ExaktFenster.h"
 #include "Geometrie.h"
 #include "Hooks.h"
 #include "Runden.h"
@@ -25,18 +26,6 @@ std::optional<PunktUndGerade> Gewaehlt(Liste* punkte, Liste* geraden, QLabel* pr
     if (kG == 0) prompt->setText("bitte Gerade auswählen");
     if (kP == 0 || kG == 0) return std::nullopt;
     return PunktUndGerade{GespeicherterPunkt(kP), GespeicherteGerade(kG)};
-}
-
-// A point closer to the line than this counts as lying on it.
-constexpr double AufGerade = 0.0001;
-
-// t of P = A + t*u from the last coordinate in which u is not 0.
-Bruch Parameter(const Punkt& P, const Punkt& A, const Vektor& u) {
-    Bruch t{0, 0};
-    const Bruch p[] = {P.x1, P.x2, P.x3}, a[] = {A.x1, A.x2, A.x3}, r[] = {u.x1, u.x2, u.x3};
-    for (int i = 0; i < 3; ++i)
-        if (r[i].Zaehler != 0) t = BruchDurch(BruchMinus(p[i], a[i]), r[i]);
-    return t;
 }
 
 }  // namespace
@@ -76,7 +65,15 @@ void abstandPG::Waehlen() {
     // A zero direction is reported here and ends the choice.
     const double d = AbstandPunktGerade(P, g.Aufpunkt, g.Richtung);
     if (r.abbrechen()) return;
-    const Bruch t = std::fabs(d) < AufGerade ? Parameter(P, g.Aufpunkt, g.Richtung) : Bruch{0, 0};
+    // On the line (decided exactly) the parameter of P is shown too.
+    Bruch t{0, 0};
+    if (ExaktLesen({&P, &g.Aufpunkt, &g.Richtung})) {
+        const ExPunkt xP = Ex(P), xA = Ex(g.Aufpunkt);
+        const ExVektor u = Ex(g.Richtung);
+        if (ExLiegtAufGerade(xP, xA, u) && !AlsBruch(ExSkalarprodukt(ExVektorPQ(xA, xP), u) / ExSkalarprodukt(u, u), t))
+            return;
+    }
+    if (r.abbrechen()) return;
     const Punkt F = LotfusspunktGerade(P, g.Aufpunkt, g.Richtung);
     if (r.abbrechen()) return;
     QString text = "Abstand Punkt - Gerade = " + ZahlText(StellenRunden(d, 3));

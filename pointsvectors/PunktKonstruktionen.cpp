@@ -1,5 +1,6 @@
 #include "PunktKonstruktionen.h"
 
+#include "ExaktFenster.h"
 #include "Geometrie.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -116,10 +117,11 @@ void SpiegelnPP::Waehlen(bool aListe) {
     if (!aListe && kz > 0) KaestenSchreiben({Text4, Text5, Text6}, GespeicherterPunkt(kz));
     if (ka == 0 || kz == 0) return;
     const Punkt A = GespeicherterPunkt(ka), Z = GespeicherterPunkt(kz);
-    const Vektor d = VektorPQ(A, Z);
-    if (r.abbrechen()) return;
-    const Punkt bild = PunktPlusVektor(Z, d);
-    if (r.abbrechen()) return;
+    if (!ExaktLesen({&A, &Z})) return;
+    // A' = Z + (Z - A), exact; only A' must fit.
+    const ExPunkt xBild = ExPlus(Ex(Z), ExVektorPQ(Ex(A), Ex(Z)));
+    Punkt bild;
+    if (!AlleAlsPunkt({{&xBild, &bild}})) return;
     KaestenSchreiben({Text7, Text8, Text9}, bild);
     Text10->setText("A'");
 }
@@ -174,13 +176,12 @@ void mittePQ::Waehlen() {
     if (kp == 0) Label7->setText("kein Punkt ausgewählt");
     if (kq == 0) Label8->setText("kein Punkt ausgewählt");
     if (kp == 0 || kq == 0) return;
-    const Bruch halb{1, 2};
     const Punkt P = GespeicherterPunkt(kp), Q = GespeicherterPunkt(kq);
+    if (!ExaktLesen({&P, &Q})) return;
+    // The sum P + Q may exceed 32 bits where the midpoint does not.
+    const ExPunkt xMitte = ExMal(Exakt(1, 2), ExPlus(Ex(P), Ex(Q)));
     Punkt mitte;
-    mitte.x1 = BruchMal(halb, BruchPlus(P.x1, Q.x1));
-    mitte.x2 = BruchMal(halb, BruchPlus(P.x2, Q.x2));
-    mitte.x3 = BruchMal(halb, BruchPlus(P.x3, Q.x3));
-    if (r.abbrechen()) return;
+    if (!AlleAlsPunkt({{&xMitte, &mitte}})) return;
     KaestenSchreiben({Text1, Text2, Text3}, mitte);
     Text4->setText("M");
 }

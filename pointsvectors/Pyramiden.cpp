@@ -1,5 +1,7 @@
 #include "Pyramiden.h"
 
+#include "ExaktFenster.h"
+
 #include "Dialogregeln.h"
 #include "Figurtexte.h"
 #include "Geometrie.h"
@@ -10,13 +12,11 @@
 namespace {
 
 // Height of the apex S over the plane through A with normal n, and the volume over the base area
-// g, into their labels; false when an arithmetic error stopped it (reported once).
-bool HoeheUndVolumen(const Punkt& S, const Vektor& n, const Punkt& A, double g, const Rechenprotokoll& r,
-                     QLabel* hoehe, QLabel* volumen) {
-    const Punkt F = LotfusspunktEbene(S, n, A);
-    if (r.abbrechen()) return false;
-    const double h = AbstandPunktPunkt(F, S);
-    if (r.abbrechen()) return false;
+// g, into their labels; false when n is the zero vector. Exact up to the final root: only rounded
+// measures are shown, so nothing here can overflow.
+bool HoeheUndVolumen(const ExPunkt& S, const ExVektor& n, const ExPunkt& A, double g, QLabel* hoehe, QLabel* volumen) {
+    if (IstNull(n)) return false;
+    const double h = ExAbstand(ExLotEbene(S, n, A), S);
     hoehe->setText("Höhe  h = " + FigurMass(h));
     volumen->setText("Volumen  V = " + FigurMass(g * h / 3));
     return true;
@@ -48,31 +48,24 @@ void pyramide::Berechnen() {
         return;
     }
     const Punkt A = M().Punkte[a], B = M().Punkte[b], C = M().Punkte[c], S = M().Punkte[s];
-    const Vektor u = VektorPQ(A, B);
-    if (r.abbrechen()) return;
-    const Vektor v = VektorPQ(A, C);
-    if (r.abbrechen()) return;
-    const Vektor w = VektorPQ(A, S);
-    if (r.abbrechen()) return;
-    const Bruch spat = Spatprodukt(u, v, w);
-    if (r.abbrechen()) return;
-    if (spat.Zaehler == 0) {
+    if (!ExaktLesen({&A, &B, &C, &S})) return;
+    const ExPunkt xA = Ex(A), xS = Ex(S);
+    const ExVektor u = ExVektorPQ(xA, Ex(B)), v = ExVektorPQ(xA, Ex(C)), w = ExVektorPQ(xA, xS);
+    if (sgn(ExSpatprodukt(u, v, w)) == 0) {
         Label6->setText("keine Pyramide");
         return;
     }
     Label6->setText("Pyramide :");
 
     // Half the length of u x (B - C), in floating point.
-    const double u1 = Gleitwert(u.x1), u2 = Gleitwert(u.x2), u3 = Gleitwert(u.x3);
+    const double u1 = u.x1.get_d(), u2 = u.x2.get_d(), u3 = u.x3.get_d();
     const double w1 = Gleitwert(B.x1) - Gleitwert(C.x1), w2 = Gleitwert(B.x2) - Gleitwert(C.x2),
                  w3 = Gleitwert(B.x3) - Gleitwert(C.x3);
     const double k1 = u2 * w3 - u3 * w2, k2 = u3 * w1 - u1 * w3, k3 = u1 * w2 - u2 * w1;
     const double g = 0.5 * std::sqrt(k1 * k1 + k2 * k2 + k3 * k3);
     Label7->setText("Grundfläche  G = " + FigurMass(g));
 
-    const Vektor n = Kreuzprodukt(u, v);
-    if (r.abbrechen()) return;
-    HoeheUndVolumen(S, n, A, g, r, Label8, Label9);
+    HoeheUndVolumen(xS, ExKreuzprodukt(u, v), xA, g, Label8, Label9);
 }
 
 vpyram::vpyram()
@@ -111,5 +104,6 @@ void vpyram::Berechnen() {
     }
     const double g = TrapezFlaeche(A, B, C, D, v.abParallelCd);
     Label6->setText("Grundfläche  A = " + FigurMass(g));
-    HoeheUndVolumen(S, v.n, A, g, r, Label8, Label7);
+    if (!ExaktLesen({&S, &A, &v.n})) return;
+    HoeheUndVolumen(Ex(S), Ex(v.n), Ex(A), g, Label8, Label7);
 }

@@ -1,5 +1,7 @@
 #include "Unabhaengigkeit.h"
 
+#include "ExaktFenster.h"
+
 #include "Geometrie.h"
 
 #include <array>
@@ -42,9 +44,10 @@ void unabhuv::Pruefen() {
     Rechenprotokoll r;
     const auto k = Auswahl<2>({List1, List2}, {Label2, Label3});
     if (k[0] == 0 || k[1] == 0) return;
-    const Vektor c = Kreuzprodukt(M().Vektoren[k[0]], M().Vektoren[k[1]]);
-    if (r.abbrechen()) return;
-    Label1->setText(IstNullvektor(c) ? "u,v linear abhängig" : "u,v linear unabhängig");
+    // Decided exactly: the cross product is never shown, so it cannot overflow.
+    const Vektor &u = M().Vektoren[k[0]], &v = M().Vektoren[k[1]];
+    if (!ExaktLesen({&u, &v})) return;
+    Label1->setText(IstNull(ExKreuzprodukt(Ex(u), Ex(v))) ? "u,v linear abhängig" : "u,v linear unabhängig");
 }
 
 unabhuvw::unabhuvw() : Fenster("unabhuvw", "Lineare (Un)abhängigkeit von u, v, w", 11400, 3480) {
@@ -72,8 +75,12 @@ void unabhuvw::Pruefen() {
     const auto k = Auswahl<3>({List1, List2, List3}, {Label4, Label5, Label6});
     if (k[0] == 0 || k[1] == 0 || k[2] == 0) return;
     const Modul& m = M();
-    const Bruch D = Spatprodukt(m.Vektoren[k[0]], m.Vektoren[k[1]], m.Vektoren[k[2]]);
-    if (r.abbrechen()) return;
+    const Vektor &u = m.Vektoren[k[0]], &v = m.Vektoren[k[1]], &w = m.Vektoren[k[2]];
+    if (!ExaktLesen({&u, &v, &w})) return;
+    // Exact; only the determinant itself must fit.
+    const Exakt xD = ExSpatprodukt(Ex(u), Ex(v), Ex(w));
+    Bruch D;
+    if (!AlleAlsBruch({{&xD, &D}})) return;
     if (D.Zaehler != 0) {
         Label7->setText("u,v,w linear unabhängig;  Determinante = ");
         Text1->setText(Q(BruchText(D)));

@@ -1,5 +1,6 @@
 #include "Vektorvielfache.h"
 
+#include "ExaktFenster.h"
 #include "Geometrie.h"
 #include "Parser.h"
 #include "Runden.h"
@@ -8,41 +9,12 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 namespace {
 
 const QString KeinVektor = QStringLiteral("kein Vektor ausgewählt");
 const QString FaktorFalsch = QStringLiteral("Faktor falsch");
 const QString BitteVektor = QStringLiteral("bitte Vektor auswählen");
-
-Bruch Null() { return Bruch{0, 1}; }
-
-Vektor Nullvektor() {
-    Vektor v;
-    v.x1 = v.x2 = v.x3 = Null();
-    return v;
-}
-
-// r·v, coordinate by coordinate.
-Vektor Mal(const Bruch& r, const Vektor& v) {
-    Vektor w;
-    w.x1 = BruchMal(r, v.x1);
-    w.x2 = BruchMal(r, v.x2);
-    w.x3 = BruchMal(r, v.x3);
-    return w;
-}
-
-Vektor Plus(const Vektor& a, const Vektor& b) { return PunktPlusVektor(a, b); }
-
-// The root of n when n is the square of an integer.
-std::optional<std::int32_t> GanzeWurzel(std::int32_t n) {
-    if (n < 0) return std::nullopt;
-    auto r = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
-    for (std::int64_t k = (r > 0 ? r - 1 : 0); k <= r + 1; ++k)
-        if (k * k == n) return static_cast<std::int32_t>(k);
-    return std::nullopt;
-}
 
 // The add button of the three windows: the result boxes go to the vector store under the name of
 // the name box, and the window refills its lists.
@@ -52,6 +24,7 @@ void Ablegen(const Kaesten3& ergebnis, QLineEdit* name, QLabel* status, std::fun
     a.name = name;
     a.status = status;
     a.statusLeeren = statusLeeren;
+    a.ergebnis = true;
     a.listenFuellen = std::move(fuellen);
     VektorAnhaengen(ergebnis, a);
 }
@@ -118,8 +91,11 @@ void vielfach::FaktorGeaendert() {
 }
 
 void vielfach::Vervielfachen(const Bruch& r, int k) {
-    const Vektor w = Mal(r, M().Vektoren[k]);
-    if (M().Rechenfehler == 1) return;
+    const Vektor& v = M().Vektoren[k];
+    if (!ExaktLesen({&v})) return;
+    const ExVektor xw = ExMal(Ex(r), Ex(v));
+    Vektor w;
+    if (!AlleAlsPunkt({{&xw, &w}})) return;
     KaestenSchreiben(Ergebnis(), w);
 }
 
@@ -179,7 +155,8 @@ void LinK::Kombinieren() {
         QLineEdit* faktor;
     };
     const Term terme[] = {{List1, Label8, Text1}, {List2, Label9, Text2}, {List3, Label10, Text3}};
-    Vektor summe[3];
+    // The sum is exact: a product or partial sum beyond 32 bits is no error, only the result must fit.
+    ExVektor summe{Exakt(0), Exakt(0), Exakt(0)};
     for (int i = 0; i < 3; ++i) {
         const Term& t = terme[i];
         const int k = ObjektNummerAusZeile(t.liste, Objektart::Vektor);
@@ -193,11 +170,13 @@ void LinK::Kombinieren() {
         }
         if (r.abbrechen()) return;
         // A list without a selection adds nothing.
-        summe[i] = k == 0 ? Nullvektor() : Mal(faktor, M().Vektoren[k]);
-        if (r.abbrechen()) return;
+        if (k == 0) continue;
+        const Vektor& v = M().Vektoren[k];
+        if (!ExaktLesen({&v})) return;
+        summe = ExPlus(summe, ExMal(Ex(faktor), Ex(v)));
     }
-    const Vektor ergebnis = Plus(Plus(summe[0], summe[1]), summe[2]);
-    if (r.abbrechen()) return;
+    Vektor ergebnis;
+    if (!AlleAlsPunkt({{&summe, &ergebnis}})) return;
     KaestenSchreiben(Ergebnis(), ergebnis);
 }
 
@@ -244,28 +223,35 @@ void venormi::Normieren() {
         return;
     }
     const Vektor v = M().Vektoren[k];
-    Bruch q = BruchPlus(BruchPlus(BruchMal(v.x1, v.x1), BruchMal(v.x2, v.x2)), BruchMal(v.x3, v.x3));
-    if (r.abbrechen()) return;
-    if (q.Zaehler == 0 || q.Nenner == 0) {
+    // A coordinate with denominator 0 has no length: 0/0 is reported, 1/0 cannot be normalised.
+    const Bruch xs[] = {v.x1, v.x2, v.x3};
+    for (const Bruch& x : xs)
+        if (x.Nenner == 0 && x.Zaehler == 0) {
+            Melde(FehlerArt::Ueberlauf);
+            return;
+        }
+    for (const Bruch& x : xs)
+        if (x.Nenner == 0) {
+            Label2->setText("Normierung nicht möglich");
+            return;
+        }
+    // |v|² exact, whatever its size.
+    const ExVektor xv = Ex(v);
+    const Exakt q = ExSkalarprodukt(xv, xv);
+    if (sgn(q) == 0) {
         Label2->setText("Normierung nicht möglich");
         return;
     }
-    Kuerzen(q);
-    if (r.abbrechen()) return;
-
-    const auto wz = GanzeWurzel(q.Zaehler), wn = GanzeWurzel(q.Nenner);
-    if (wz && wn) {
+    if (mpz_perfect_square_p(q.get_num_mpz_t()) && mpz_perfect_square_p(q.get_den_mpz_t())) {
         // |v| is rational: the unit vector is exact.
-        const Bruch laenge{*wz, *wn};
+        const Exakt laenge(sqrt(q.get_num()), sqrt(q.get_den()));
+        const ExVektor xe = ExMal(1 / laenge, xv);
         Vektor e;
-        e.x1 = BruchDurch(v.x1, laenge);
-        e.x2 = BruchDurch(v.x2, laenge);
-        e.x3 = BruchDurch(v.x3, laenge);
-        if (r.abbrechen()) return;
+        if (!AlleAlsPunkt({{&xe, &e}})) return;
         KaestenSchreiben(Ergebnis(), e);
         return;
     }
-    const double L = std::sqrt(static_cast<double>(q.Zaehler) / static_cast<double>(q.Nenner));
+    const double L = std::sqrt(q.get_num().get_d() / q.get_den().get_d());
     auto gerundet = [L](const Bruch& x) {
         return ZahlText(StellenRunden(static_cast<double>(x.Zaehler) / static_cast<double>(x.Nenner) / L, 3));
     };

@@ -15,7 +15,7 @@ namespace {
 struct Gleit {
     double x1, x2, x3;
 };
-Gleit G(const Vektor& v) { return {Gleitwert(v.x1), Gleitwert(v.x2), Gleitwert(v.x3)}; }
+Gleit G(const ExVektor& v) { return {v.x1.get_d(), v.x2.get_d(), v.x3.get_d()}; }
 
 double Winkel(const Gleit& a, const Gleit& b) { return wiDreieck::WinkelBerechnen(a.x1, a.x2, a.x3, b.x1, b.x2, b.x3); }
 
@@ -103,11 +103,12 @@ bool wiDreieck::Seiten(Auswahl& s, const Rechenprotokoll& r) {
     s.A = M().Punkte[s.a];
     s.B = M().Punkte[s.b];
     s.C = M().Punkte[s.c];
-    s.AB = VektorPQ(s.A, s.B);
-    if (r.abbrechen()) return false;
-    s.AC = VektorPQ(s.A, s.C);
-    if (r.abbrechen()) return false;
-    s.BC = VektorPQ(s.B, s.C);
+    // The sides are exact and never shown, so they cannot overflow.
+    if (!ExaktLesen({&s.A, &s.B, &s.C})) return false;
+    const ExPunkt A = Ex(s.A), B = Ex(s.B), C = Ex(s.C);
+    s.AB = ExVektorPQ(A, B);
+    s.AC = ExVektorPQ(A, C);
+    s.BC = ExVektorPQ(B, C);
     return !r.abbrechen();
 }
 
@@ -131,10 +132,10 @@ void wiDreieck::Berechnen() {
         leeren();
         return;
     }
-    const Punkt &A = w.A, &B = w.B, &C = w.C;
-    const Vektor &AB = w.AB, &AC = w.AC, &BC = w.BC;
-    // Coincident corners, and three corners on one line (decided exactly), make no triangle.
-    if (IstNullvektor(AB) || IstNullvektor(AC) || IstNullvektor(BC) || ExaktParallel(AB, AC)) {
+    const ExVektor &AB = w.AB, &AC = w.AC, &BC = w.BC;
+    // Coincident corners make no triangle. Three distinct corners on one line are a degenerate
+    // triangle (angles 0°, 180°, 0°, area 0) unless an angle comes out exactly 0 or 180.
+    if (IstNull(AB) || IstNull(AC) || IstNull(BC)) {
         NichtDefiniert();
         leeren();
         return;
@@ -152,12 +153,9 @@ void wiDreieck::Berechnen() {
     Label7->setText("beta = " + FigurMass(beta) + "°");
     Label8->setText("gamma = " + FigurMass(gamma) + "°");
 
-    const Bruch drittel{1, 3};
+    const ExPunkt summe = ExPlus(ExPlus(Ex(w.A), Ex(w.B)), Ex(w.C));
     Punkt S;
-    S.x1 = BruchMal(BruchPlus(BruchPlus(A.x1, B.x1), C.x1), drittel);
-    S.x2 = BruchMal(BruchPlus(BruchPlus(A.x2, B.x2), C.x2), drittel);
-    S.x3 = BruchMal(BruchPlus(BruchPlus(A.x3, B.x3), C.x3), drittel);
-    if (r.abbrechen()) {
+    if (!AlsPunkt(ExMal(Exakt(1, 3), summe), S)) {
         leeren();
         return;
     }
@@ -184,9 +182,8 @@ void wiDreieck::Einzeichnen() {
     if (!gerechnet) return;
     const int a = w.a, b = w.b, c = w.c;
     const Punkt &A = w.A, &B = w.B, &C = w.C;
-    const Vektor &AB = w.AB, &AC = w.AC, &BC = w.BC;
     // Only coincident corners are refused: three corners on one line are drawn as one line.
-    if (IstNullvektor(AB) || IstNullvektor(AC) || IstNullvektor(BC)) {
+    if (IstNull(w.AB) || IstNull(w.AC) || IstNull(w.BC)) {
         NichtDefiniert();
         return;
     }
@@ -228,6 +225,7 @@ void wiDreieck::Hinzufuegen() {
     Anhaengen a;
     a.name = Text4;
     a.status = Label13;
+    a.ergebnis = true;
     a.listenFuellen = [this] { PunktlisteFuellen(); };
     PunktAnhaengen(Schwerpunkt(), a);
 }

@@ -3,6 +3,8 @@
 // the triangle drawn into the main picture.
 #pragma once
 
+#include "ExaktFenster.h"
+
 #include "Dialogregeln.h"
 #include "Figurtexte.h"
 
@@ -42,7 +44,7 @@ private:
     struct Auswahl {
         int a, b, c;
         Punkt A, B, C;
-        Vektor AB, AC, BC;
+        ExVektor AB, AC, BC;
     };
     // Reads the three lists; false when a list has no choice or an overflow stopped the sides.
     bool Seiten(Auswahl& s, const Rechenprotokoll& r);

@@ -148,9 +148,9 @@ TEST_F(Durchstosspunkte, AFullPointStoreShowsTooMany) {
     EXPECT_EQ(M().AnzPunkte, MaxObjekte);
 }
 
-TEST_F(Durchstosspunkte, AnOverflowKeepsTheEarlierPointsAndNothingAfter) {
+TEST_F(Durchstosspunkte, AnOverflowShowsNoneOfTheThreePoints) {
     GeradeDazu(P(1, 2, 3), P(1, 1, 1));
-    // D12 = (2147483647 | 1 | 0); D13 needs 2147483647 + 1.
+    // D12 = (2147483647 | 1 | 0) fits; D13 needs 2147483647 + 1.
     GeradeDazu({B(2147483647), B(1), B(0), {}}, P(1, -1, 1));
     gdurchkoordEb& w = durch();
     klickAuf(w.List1, 0);
@@ -159,11 +159,23 @@ TEST_F(Durchstosspunkte, AnOverflowKeepsTheEarlierPointsAndNothingAfter) {
     EXPECT_EQ(nutzer.meldungen.size(), 1u);
     EXPECT_EQ(M().Rechenfehler, 0);
     EXPECT_EQ(w.Label2->text(), "");
-    EXPECT_EQ(koordinaten(w), QStringList({"2147483647", "1", "0", "", "", "", "", "", ""}));
-    EXPECT_EQ(knoepfe(w), std::vector<bool>({true, false, false}));
-    EXPECT_TRUE(vorhanden(M().Hilfspunkt3));
+    EXPECT_EQ(koordinaten(w), QStringList(9, ""));
+    EXPECT_EQ(knoepfe(w), std::vector<bool>(3, false));
+    EXPECT_FALSE(vorhanden(M().Hilfspunkt3));
     EXPECT_FALSE(vorhanden(M().Hilfspunkt2));
     EXPECT_FALSE(vorhanden(M().Hilfspunkt1));
+    w.Command2->click();
+    EXPECT_EQ(M().AnzPunkte, 0);
+}
+
+TEST_F(Durchstosspunkte, AParameterBeyond32BitsIsNoError) {
+    // t = -2 * 2147483647 for D13 and D23; both points are the origin.
+    GeradeDazu(P(2147483647, 2147483647, 0), {B(1, 2), B(1, 2), B(0), {}});
+    gdurchkoordEb& w = durch();
+    klickAuf(w.List1, 0);
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    EXPECT_EQ(koordinaten(w), QStringList({"s", "t", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(knoepfe(w), std::vector<bool>({false, true, true}));
 }
 
 TEST_F(Durchstosspunkte, BackShowsTheMainWindowAgain) {

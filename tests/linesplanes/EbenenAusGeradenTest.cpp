@@ -182,19 +182,22 @@ TEST_F(Ebenenbau, PlaneThroughPointAndLineIsAddedAndTheButtonFollowsTheResult) {
     EXPECT_EQ(zeilen(w.List3).first(), "E1=Boden : x3 = 0");
 }
 
-TEST_F(Ebenenbau, PointOnOrVeryNearTheLineGivesNoPlane) {
+TEST_F(Ebenenbau, PointOnTheLineGivesNoPlaneAPointVeryNearItDoes) {
     PunktSpeichern(P3(5, 0, 0));
     PunktSpeichern(P3(B(0), B(1, 20000), B(0)));
     GeradeSpeichern(P3(0, 0, 0), P3(1, 0, 0));
     EausPug& w = punktUndGerade();
-    for (int zeile : {0, 1}) {
-        klickAuf(w.List2, 0);
-        klickAuf(w.List1, zeile);
-        EXPECT_EQ(w.Label3->text(), "Ebene nicht definiert : P liegt auf g");
-        EXPECT_EQ(w.Text2->text(), "");
-        EXPECT_FALSE(w.Command2->isEnabled());
-        EXPECT_EQ(M().DialogZustand, 0);
-    }
+    klickAuf(w.List2, 0);
+    klickAuf(w.List1, 0);
+    EXPECT_EQ(w.Label3->text(), "Ebene nicht definiert : P liegt auf g");
+    EXPECT_EQ(w.Text2->text(), "");
+    EXPECT_FALSE(w.Command2->isEnabled());
+    EXPECT_EQ(M().DialogZustand, 0);
+    // Off the line by 1/20000: decided exactly, the plane x3 = 0 exists.
+    klickAuf(w.List1, 1);
+    EXPECT_EQ(w.Label3->text(), "");
+    EXPECT_EQ(w.Text2->text(), "E : x3 = 0");
+    EXPECT_TRUE(w.Command2->isEnabled());
 }
 
 TEST_F(Ebenenbau, WithoutPointsTheHintRowChoosesNoPoint) {
@@ -251,18 +254,41 @@ TEST_F(Ebenenbau, FullPlaneStoreShowsZuvielAndKeepsTheResultReady) {
 }
 
 TEST_F(Ebenenbau, OverflowBetweenTheLinesIsReportedOnceAndLeavesNothingReady) {
-    GeradeSpeichern(P3(2147483647, 0, 0), P3(1, 0, 0));
+    // Parallel lines: the second direction (2147483649;0;0) from h to g does not fit.
+    GeradeSpeichern(P3(2147483647, 0, 0), P3(0, 1, 0));
     GeradeSpeichern(P3(-2, 0, 0), P3(0, 1, 0));
+    // Crossing lines: the same step between the support points is no part of the plane.
+    GeradeSpeichern(P3(2147483647, 0, 0), P3(1, 0, 0));
     Eausgh& w = zweiGeraden();
     klickAuf(w.List1, 0);
     nutzer.meldung(Antwort::Weiter, QString("         Zahlen zu gross (>2147483648)"),
                    QString("Warnung : ein Fehler ist aufgetreten"));
     klickAuf(w.List2, 1);
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
     EXPECT_EQ(w.Text2->text(), "");
     EXPECT_EQ(M().DialogZustand, 0);
     EXPECT_EQ(M().Rechenfehler, 0);
     w.Command1->click();
     EXPECT_EQ(M().AnzEbenen, 0);
+
+    klickAuf(w.List1, 2);
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_EQ(w.Label6->text(), "g und h schneiden sich : eine Ebene ist definiert  :");
+    EXPECT_EQ(w.Text2->text(), "E : x3 = 0");
+}
+
+TEST_F(Ebenenbau, PlaneThroughPointAndLineWithLargeProductsIsNoError) {
+    // n = u x (A - P) = (0;0;2147483647²) before it is made integer: the plane is x3 = 0.
+    PunktSpeichern(P3(0, 0, 0));
+    GeradeSpeichern(P3(0, 2147483647, 0), P3(2147483647, 0, 0));
+    EausPug& w = punktUndGerade();
+    klickAuf(w.List1, 0);
+    klickAuf(w.List2, 0);
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    EXPECT_EQ(w.Text2->text(), "E : x3 = 0");
+    w.Command2->click();
+    ASSERT_EQ(M().AnzEbenen, 1);
+    EXPECT_TRUE(Gleich(M().Ebenen[1].v, P3(0, 2147483647, 0)));
 }
 
 }  // namespace

@@ -199,10 +199,11 @@ TEST_F(LageEbeneEbene, FullLineStoreShowsZuvielAndTheAngleIsLeftOut) {
 }
 
 TEST_F(LageEbeneEbene, OverflowIsReportedOnceAndNothingIsAdded) {
+    // E: x1 = 1/2147483647 and F: x1 + x2 = 1/2147483646 meet where x2 = 1/(2147483647 * 2147483646).
     EbeneSpeichern(P(1, 0, 0), B(0));
-    EbeneSpeichern(P(0, 1, 0), B(0));
-    M().Ebenen[1].Normalenvektor = Punkt{B(INT_MAX), B(0), B(INT_MAX), {}};
-    M().Ebenen[2].Normalenvektor = Punkt{B(0), B(INT_MAX), B(-INT_MAX), {}};
+    EbeneSpeichern(P(1, 1, 0), B(0));
+    M().Ebenen[1].Normalenpunkt = Punkt{B(1, INT_MAX), B(0), B(0), {}};
+    M().Ebenen[2].Normalenpunkt = Punkt{B(1, INT_MAX - 1), B(0), B(0), {}};
     lageEE& w = oeffnen();
     klickAuf(w.List1, 0);
     nutzer.meldung(Antwort::OK, Ueberlauf, FehlerTitel);
@@ -215,6 +216,22 @@ TEST_F(LageEbeneEbene, OverflowIsReportedOnceAndNothingIsAdded) {
     EXPECT_EQ(M().AnzGeraden, 0);
     EXPECT_EQ(M().Rechenfehler, 0);
     EXPECT_EQ(M().DialogZustand, 0);
+}
+
+TEST_F(LageEbeneEbene, LargeCoefficientsWhoseLineFitsAreNotReported) {
+    // The products of the normals overflow 32 bits; the line through the origin has direction (-1;1;1).
+    EbeneSpeichern(P(1, 0, 0), B(0));
+    EbeneSpeichern(P(0, 1, 0), B(0));
+    M().Ebenen[1].Normalenvektor = Punkt{B(INT_MAX), B(0), B(INT_MAX), {}};
+    M().Ebenen[2].Normalenvektor = Punkt{B(0), B(INT_MAX), B(-INT_MAX), {}};
+    lageEE& w = oeffnen();
+    klickAuf(w.List1, 0);
+    klickAuf(w.List2, 2);
+    EXPECT_EQ(nutzer.meldungen.size(), 0u);
+    EXPECT_EQ(ergebnis(w), Schnittgerade("x = ( 0 ; 0 ; 0 ) + t * ( -1 ; 1 ; 1 ) "));
+    w.Command2->click();
+    ASSERT_EQ(M().AnzGeraden, 1);
+    EXPECT_TRUE(Gleich(M().Geraden[1].Richtung, P(-1, 1, 1)));
 }
 
 }  // namespace

@@ -178,13 +178,18 @@ TEST_F(LageGeradeEbene, AddStoresThePointInTheBoxesWithItsName) {
     EXPECT_EQ(w.Text4->text(), "");
 }
 
-TEST_F(LageGeradeEbene, AddAfterAParallelResultStoresTheOriginWithoutName) {
+TEST_F(LageGeradeEbene, AddAfterAParallelResultStoresNothingUntilAValueIsTyped) {
     GeradeSpeichern(P(0, 0, 0), P(1, 0, 0));
     EbeneSpeichern(P(0, 0, 1), B(2));
     lagegE& w = waehlen(1, 1);
     w.Command2->click();
+    EXPECT_EQ(M().AnzPunkte, 0);
+    EXPECT_EQ(M().Geaendert, 0);
+    // One typed coordinate makes the boxes a point; the empty ones count as 0.
+    w.Text2->setText("3");
+    w.Command2->click();
     ASSERT_EQ(M().AnzPunkte, 1);
-    EXPECT_TRUE(Gleich(M().Punkte[1], P(0, 0, 0)));
+    EXPECT_TRUE(Gleich(M().Punkte[1], P(0, 3, 0)));
     EXPECT_EQ(M().Punkte[1].Name, "");
 }
 
@@ -224,6 +229,8 @@ TEST_F(LageGeradeEbene, OverflowIsReportedOnceAndShowsNothing) {
     EbeneSpeichern(P(0, 0, 1), B(2));
     Ebene& e = M().Ebenen[1];
     e.Normalenvektor = Punkt{B(INT_MAX), B(INT_MAX), B(1), {}};
+    // Through (0|0|1): t = 1/4294967294 and S do not fit.
+    e.Normalenpunkt = P(0, 0, 1);
     lagegE& w = oeffnen();
     klickAuf(w.List1, 0);
     nutzer.meldung(Antwort::OK, Ueberlauf, FehlerTitel);
@@ -233,13 +240,22 @@ TEST_F(LageGeradeEbene, OverflowIsReportedOnceAndShowsNothing) {
     EXPECT_EQ(boxen(w), QStringList({"", "", "", ""}));
     EXPECT_TRUE(w.Label11->text().isEmpty());
     EXPECT_EQ(M().Rechenfehler, 0);
+    w.Command2->click();
+    EXPECT_EQ(M().AnzPunkte, 0);
+
+    // Through (0|0|2) the large products cancel: t = 1/2147483647 fits and is shown, no report.
+    e.Normalenpunkt = P(0, 0, 2);
+    klickAuf(w.List2, 1);
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_EQ(w.Label3->text(), "g  schneidet  E  in  S  :  Parameterwert für  g  : t = 1/2147483647");
+    EXPECT_EQ(boxen(w), QStringList({"1/2147483647", "1/2147483647", "0", "S"}));
 
     // A plane without a normal: the distance cannot be computed, nothing is shown.
     e.Normalenvektor = P(0, 0, 0);
     nutzer.meldung(Antwort::OK, std::nullopt, FehlerTitel);
-    klickAuf(w.List2, 1);
+    klickAuf(w.List2, 0);
     EXPECT_EQ(nutzer.meldungen.size(), 2u);
-    EXPECT_EQ(w.Label3->text(), "bitte Ebene auswählen");
+    EXPECT_EQ(w.Label3->text(), "g  schneidet  E  in  S  :  Parameterwert für  g  : t = 1/2147483647");
     EXPECT_EQ(M().Rechenfehler, 0);
 }
 

@@ -203,12 +203,16 @@ TEST_F(LageGeradeGerade, EachAddButtonStoresItsPointWithItsName) {
     EXPECT_EQ(M().Punkte[4].Name, "S");
     EXPECT_EQ(w.Text4->text(), "S");
 
-    // Empty boxes are the origin; a name beginning with a digit is dropped and the box emptied.
+    // Empty boxes are no point: nothing is stored. A typed coordinate is one, the empty boxes count
+    // as 0; a name beginning with a digit is dropped and the box emptied.
     klickAuf(w.List2, 0);  // identical: no box filled
     w.Text11->setText("1A");
     w.Command3->click();
+    EXPECT_EQ(M().AnzPunkte, 4);
+    w.Text5->setText("2");
+    w.Command3->click();
     ASSERT_EQ(M().AnzPunkte, 5);
-    EXPECT_TRUE(Gleich(M().Punkte[5], P(0, 0, 0)));
+    EXPECT_TRUE(Gleich(M().Punkte[5], P(2, 0, 0)));
     EXPECT_EQ(M().Punkte[5].Name, "");
     EXPECT_EQ(w.Text11->text(), "");
 }
@@ -243,6 +247,7 @@ TEST_F(LageGeradeGerade, FullStoreShowsZuvielForEveryAddButton) {
     GeradeSpeichern(P(0, 1, 1), P(0, 0, 1));
     PunkteFuellen(100);
     lagegh& w = waehlen(1, 2);
+    w.Text1->setText("1");  // skew: the box of S holds a point only when typed
     for (QPushButton* k : {w.Command2, w.Command3, w.Command4}) {
         zuvielSchliessen();
         k->click();
@@ -253,8 +258,11 @@ TEST_F(LageGeradeGerade, FullStoreShowsZuvielForEveryAddButton) {
 }
 
 TEST_F(LageGeradeGerade, OverflowIsReportedOnceAndStopsTheComputation) {
+    // They cut at t = 1/4294967294 on both lines: neither the parameter nor S fits.
     GeradeSpeichern(P(0, 0, 0), Punkt{B(INT_MAX), B(INT_MAX), B(1), {}});
     GeradeSpeichern(P(1, 0, 0), Punkt{B(-INT_MAX), B(INT_MAX), B(1), {}});
+    // Shifted to (2|0|0) they cut at t = 1/2147483647 in S(1|1|1/2147483647), which fits.
+    GeradeSpeichern(P(2, 0, 0), Punkt{B(-INT_MAX), B(INT_MAX), B(1), {}});
     lagegh& w = oeffnen();
     klickAuf(w.List1, 0);
     nutzer.meldung(Antwort::OK, Ueberlauf, FehlerTitel);
@@ -263,6 +271,13 @@ TEST_F(LageGeradeGerade, OverflowIsReportedOnceAndStopsTheComputation) {
     EXPECT_EQ(w.Label4->text(), "");
     EXPECT_EQ(s(w), Leer);
     EXPECT_EQ(M().Rechenfehler, 0);
+    w.Command2->click();
+    EXPECT_EQ(M().AnzPunkte, 0);
+
+    klickAuf(w.List2, 2);
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_EQ(s(w), QStringList({"1", "1", "1/2147483647", "S"}));
+    EXPECT_EQ(w.Label1->text(), "Gerade  g  :  Parameterwert  t = 1/2147483647");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "Geometrie.h"
 #include "Spurfixture.h"
 
+#include <limits>
+
 namespace {
 
 class Spurpunkte : public Spurfixture {
@@ -268,11 +270,20 @@ TEST_F(Spurpunkte, AnOverflowIsReportedOnceAndLeavesNothingToAddOrShow) {
     EXPECT_EQ(nutzer.meldungen.size(), 1u);
     EXPECT_EQ(M().Rechenfehler, 0);
     EXPECT_EQ(knoepfe(w), std::vector<bool>(7, false));
-    // Nothing of the first plane is left on show.
-    EXPECT_EQ(koordinaten(w), QStringList({"---", "0", "0", "---", "---", "---", "---", "---", "---"}));
+    // Nothing of the first plane is left on show, nothing of this one either.
+    EXPECT_EQ(koordinaten(w), QStringList(9, "---"));
     EXPECT_EQ(texte({w.Text13, w.Text15, w.Text17}), QStringList({"", "", ""}));
     EXPECT_EQ(M().Hilfspunkt1.x1.Nenner, 0);
     EXPECT_EQ(M().Spurgerade12.Richtung.x1.Nenner, 0);
+}
+
+TEST_F(Spurpunkte, ValuesBeyond32BitsInsideTheComputationAreNoError) {
+    // S1 = (-2147483648|0|0): the direction of s12 from -S1 and S2 is (1;-1;0) after the integer rule.
+    EbeneDazu(B(1), B(1), B(1), B(std::numeric_limits<std::int32_t>::min()), false);
+    spurpunkte& w = spurMitEbene(1);
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    EXPECT_EQ(koordinaten(w).mid(0, 3), QStringList({"-2147483648", "0", "0"}));
+    EXPECT_EQ(PunkteGleich(M().Spurgerade12.Richtung, P(1, -1, 0)), 1);
 }
 
 TEST_F(Spurpunkte, BackResetsTheModesAndLeavesTheMainWindowEnabled) {

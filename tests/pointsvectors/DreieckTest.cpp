@@ -5,6 +5,7 @@
 #include "Zeichnen.h"
 #include "wiDreieck.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -257,28 +258,41 @@ TEST_F(Dreieck, BadBoxTextOrAFullStoreAddsNothing) {
     EXPECT_EQ(nutzer.modaleFenster.last(), "zuviel");
 }
 
-TEST_F(Dreieck, OverflowIsReportedOnceAndLeavesNoCentroidToAdd) {
-    // 1 to 3: a triangle; 4 to 6: its sides overflow; 7 to 9: its sides fit, the sum for S does not.
+TEST_F(Dreieck, OnlyACentroidThatDoesNotFitIsReportedAndNothingIsLeftToAdd) {
+    // 1 to 3: a triangle; 4 to 6: sides beyond 32 bits, angles 0 in floating point; 7 to 9: the sum
+    // for S beyond 32 bits, S itself fits; 10 to 12: S = (1/2147483647 + 1/2147483646)/3 does not fit.
     punkte({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {2000000000, 0, 0}, {-2000000000, 0, 0}, {0, 1, 0},
-            {1500000000, 0, 0}, {1500000000, 0, 1}, {1500000000, 1, 0}});
+            {1500000000, 0, 0}, {1500000000, 0, 1}, {1500000000, 1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0}});
+    M().Punkte[10].x1 = Bruch{1, INT_MAX};
+    M().Punkte[11].x1 = Bruch{1, INT_MAX - 1};
     struct Fall {
         int a, b, c;
-        QStringList winkel;
+        bool meldung;
+        QStringList winkel, kaesten;
     };
-    const Fall faelle[] = {{4, 5, 6, {"", "", ""}}, {7, 8, 9, {"alpha = 90°", "beta = 45°", "gamma = 45°"}}};
+    const QStringList rechtwinklig = {"alpha = 90°", "beta = 45°", "gamma = 45°"}, leer = {"", "", "", ""};
+    const Fall faelle[] = {
+        {4, 5, 6, false, {"alpha =", "beta =", "gamma ="}, leer},
+        {7, 8, 9, false, rechtwinklig, {"1500000000", "1/3", "1/3", "S"}},
+        {10, 11, 12, true, rechtwinklig, leer},
+    };
     wiDreieck& w = oeffnen();
     for (const Fall& f : faelle) {
         alle(w, 1, 2, 3);
         ASSERT_EQ(w.Text1->text(), "1/3");
         ListeFuellen(w.List3, zeilen(w.List3));  // the first two choices compute nothing yet
         waehlen({w.List1, w.List2}, {f.a, f.b});
-        fehlerErwarten();
+        if (f.meldung) fehlerErwarten();
         const std::size_t vorher = nutzer.meldungen.size();
         ZeileWaehlen(w.List3, f.c - 1);
-        EXPECT_EQ(nutzer.meldungen.size(), vorher + 1);
-        EXPECT_EQ(winkel(w), f.winkel);
-        EXPECT_EQ(kaesten(w), QStringList({"", "", "", ""}));
+        EXPECT_EQ(nutzer.meldungen.size(), vorher + (f.meldung ? 1 : 0)) << f.a;
+        EXPECT_EQ(winkel(w), f.winkel) << f.a;
+        EXPECT_EQ(kaesten(w), f.kaesten) << f.a;
         EXPECT_EQ(M().Rechenfehler, 0);
+        if (f.kaesten == leer) {
+            w.Command3->click();
+            EXPECT_EQ(M().AnzPunkte, 12) << f.a;
+        }
     }
 }
 

@@ -60,9 +60,9 @@ TEST_F(PunktGerade, DistanceFootPointAndReflection) {
          {"1/3", "1/3", "4/3"}},
         {P(1, 1, 0), P(0, 0, 0), P(1, 1, 1), false, "Abstand Punkt - Gerade = 0.816", {"2/3", "2/3", "2/3"},
          {"1/3", "1/3", "4/3"}},
-        // Closer than 0.0001 counts as on the line; t comes from the last coordinate with u not 0.
+        // Off the line by 1/20000 * sqrt(1/2): the distance rounds to 0, but P is not on g (no t).
         {P(B(1, 2), B(0), B(5001, 10000)), P(0, 0, 0), P(1, 0, 1), false,
-         "Abstand Punkt - Gerade = 0    ( t = 5001/10000 )", {"10001/20000", "0", "10001/20000"},
+         "Abstand Punkt - Gerade = 0", {"10001/20000", "0", "10001/20000"},
          {"5001/10000", "0", "1/2"}},
     };
     for (const Fall& f : faelle) {

@@ -263,12 +263,17 @@ TEST_F(PunktKonstruktionen, OverflowIsReportedOnceAndShowsNothing) {
     EXPECT_EQ(texte({x.Text7, x.Text8, x.Text9}), QStringList({"", "", ""}));
     EXPECT_EQ(M().Rechenfehler, 0);
 
+    // The midpoint of P1 and (1/2|0|0) is 4294967295/4 and does not fit.
+    punkt(Punkt{Bruch{1, 2}, Bruch{0, 1}, Bruch{0, 1}, {}});
     mittePQ& w = oeffnen<mittePQ>(m->MPQ);
     klickAuf(w.List1, 0);
     rechenfehlerErwarten();
-    klickAuf(w.List2, 0);
+    klickAuf(w.List2, 1);
     EXPECT_EQ(texte({w.Text1, w.Text4}), QStringList({"", ""}));
     EXPECT_EQ(M().Rechenfehler, 0);
+    // P1 with itself: the sum exceeds 32 bits, the midpoint does not; no report.
+    klickAuf(w.List2, 0);
+    EXPECT_EQ(texte({w.Text1, w.Text2, w.Text3, w.Text4}), QStringList({"2147483647", "0", "0", "M"}));
 }
 
 TEST_F(PunktKonstruktionen, BackHidesTheWindowAndShowsTheMainWindow) {

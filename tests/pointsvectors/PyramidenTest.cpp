@@ -134,19 +134,23 @@ TEST_F(Pyramiden, TrapezoidPyramidWithoutChoiceAsksForAllFivePoints) {
     EXPECT_EQ(ergebnis(w), QStringList({"bitte alle 5 Punkte auswählen", "", "", ""}));
 }
 
-TEST_F(Pyramiden, OverflowIsReportedOnceAndLeavesTheResultsEmpty) {
+TEST_F(Pyramiden, LargeCoordinatesAreMeasuredWithoutAReport) {
+    // The sides reach 4·10^9 and the triple product 4·10^9 too; only rounded measures are shown.
     punkte({{0, 0, 0}, {2000000000, 0, 0}, {-2000000000, 0, 0}, {0, 1, 0}, {0, 0, 1}});
     pyramide& p = dreiseitig();
-    fehlerErwarten();
     waehlen({p.List1, p.List2, p.List3, p.List4}, {2, 3, 4, 5});
-    EXPECT_EQ(nutzer.meldungen.size(), 1u);
-    EXPECT_EQ(ergebnis(p), QStringList({"", "", "", ""}));
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    EXPECT_EQ(ergebnis(p), QStringList({"Pyramide :", "Grundfläche  G = 2000000000", "Höhe  h = 1",
+                                        QString("Volumen  V = 666666666") + LokalesKomma() + "667"}));
     EXPECT_EQ(M().Rechenfehler, 0);
+}
 
+TEST_F(Pyramiden, TheTrapezoidTestOfLargeCoordinatesIsExactAndReportsNothing) {
+    punkte({{0, 0, 0}, {2000000000, 0, 0}, {-2000000000, 0, 0}, {0, 1, 0}, {0, 0, 1}});
     vpyram& v = vierseitig();
     // The base's verdict is exact; its sides beyond 32 bits are no result of the window.
     waehlen({v.List1, v.List2, v.List3, v.List4, v.List5}, {5, 2, 3, 4, 1});
-    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_TRUE(nutzer.meldungen.empty());
     EXPECT_EQ(ergebnis(v), QStringList({"kein Trapez", "", "", ""}));
     EXPECT_EQ(M().Rechenfehler, 0);
 }

@@ -64,16 +64,20 @@ TEST_F(Abhaengigkeit, PairWaitsForBothVectors) {
     EXPECT_EQ(w.Label1->text(), "bitte Vektoren auswählen");
 }
 
-TEST_F(Abhaengigkeit, PairOverflowKeepsTheResultLine) {
-    vektoren({V(100000, 0, 0), V(0, 100000, 0), V(1, 0, 0)});
+TEST_F(Abhaengigkeit, PairOfLargeVectorsIsDecidedWithoutAReport) {
+    // The cross products reach 10^10; they are never shown.
+    vektoren({V(100000, 0, 0), V(0, 100000, 0), V(1, 0, 0), V(100000, 100000, 0), V(1, 1, 0)});
     unabhuv& w = zwei();
     klickAuf(w.List1, 2);
     klickAuf(w.List2, 1);
     EXPECT_EQ(w.Label1->text(), "u,v linear unabhängig");
-    ueberlaufErwarten();
+    klickAuf(w.List1, 3);
+    klickAuf(w.List2, 4);
+    EXPECT_EQ(w.Label1->text(), "u,v linear abhängig");
     klickAuf(w.List1, 0);
-    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    klickAuf(w.List2, 1);
     EXPECT_EQ(w.Label1->text(), "u,v linear unabhängig");
+    EXPECT_TRUE(nutzer.meldungen.empty());
     EXPECT_EQ(M().Rechenfehler, 0);
 }
 
@@ -120,7 +124,7 @@ TEST_F(Abhaengigkeit, TripleWaitsForAllThreeAndKeepsItsValue) {
 }
 
 TEST_F(Abhaengigkeit, TripleOverflowKeepsTheResult) {
-    vektoren({V(100000, 0, 0), V(0, 100000, 0), V(0, 0, 1), V(1, 0, 0)});
+    vektoren({V(100000, 0, 0), V(0, 100000, 0), V(0, 0, 1), V(1, 0, 0), V(100000, 100000, 0)});
     unabhuvw& w = drei();
     klickAuf(w.List1, 3);
     klickAuf(w.List2, 1);
@@ -132,6 +136,15 @@ TEST_F(Abhaengigkeit, TripleOverflowKeepsTheResult) {
     EXPECT_EQ(w.Label7->text(), Unabhaengig3);
     EXPECT_EQ(w.Text1->text(), "100000");
     EXPECT_EQ(M().Rechenfehler, 0);
+
+    // Terms of 10^10 that cancel: the determinant 0 fits, no report.
+    klickAuf(w.List2, 3);
+    klickAuf(w.List1, 4);
+    EXPECT_EQ(w.Text1->text(), "-100000");
+    klickAuf(w.List2, 4);
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_EQ(w.Label7->text(), Abhaengig3);
+    EXPECT_EQ(w.Text1->text(), "0");
 }
 
 }  // namespace

@@ -176,10 +176,14 @@ TEST_F(VektorAusPunkten, NormalVectorAddRefillsBothListsAndDropsABadName) {
     EXPECT_EQ(GewaehlteZeile(w.List1), -1);
     EXPECT_EQ(GewaehlteZeile(w.List2), -1);
 
-    // Empty result boxes are the zero vector.
+    // Empty result boxes are no result: nothing is stored. One typed 0 makes them the zero vector.
     tippen({w.Text1, w.Text2, w.Text3}, {"", "", ""});
     w.Command2->click();
-    EXPECT_EQ(M().Vektoren[4].x1, B(0));
+    EXPECT_EQ(M().AnzVektoren, 3);
+    w.Text2->setText("0");
+    w.Command2->click();
+    ASSERT_EQ(M().AnzVektoren, 4);
+    for (const Bruch& x : {M().Vektoren[4].x1, M().Vektoren[4].x2, M().Vektoren[4].x3}) EXPECT_EQ(x, B(0));
 }
 
 TEST_F(VektorAusPunkten, FullVectorStoreOpensZuviel) {

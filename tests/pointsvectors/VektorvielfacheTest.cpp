@@ -154,13 +154,17 @@ TEST_F(Vielfache, MultipleAddStoresTheBoxesAndRefillsOnlyAChosenList) {
 TEST_F(Vielfache, FullVectorStoreOpensZuvielFromEveryAddButton) {
     for (int i = 1; i <= 100; ++i) vektoren({V(i, 0, 0)});
     M().Geaendert = 0;
+    // Each result box holds a typed value: empty boxes would store nothing, without "zuviel".
     vielfach& a = vf();
+    a.Text2->setText("1");
     zuvielSchliessen();
     a.Command2->click();
     LinK& b = lk();
+    b.Text4->setText("1");
     zuvielSchliessen();
     b.Command1->click();
     venormi& c = vn();
+    c.Text1->setText("1");
     zuvielSchliessen();
     c.Command2->click();
     EXPECT_EQ(nutzer.modaleFenster.count("zuviel"), 3);
@@ -247,6 +251,9 @@ TEST_F(Vielfache, UnitVectorExactWhereTheLengthIsRational) {
         {V(1, 1, 1), {"0" + k + "577", "0" + k + "577", "0" + k + "577"}},
         {V(1, -1, 0), {"0" + k + "707", "-0" + k + "707", "0"}},
         {V(1, 2, 3), {"0" + k + "267", "0" + k + "535", "0" + k + "802"}},
+        // |v|² beyond 32 bits is no error.
+        {V(100000, 0, 0), {"1", "0", "0"}},
+        {V(2147483647, 2147483647, 0), {"0" + k + "707", "0" + k + "707", "0"}},
     };
     for (const Fall& f : faelle) vektoren({f.v});
     venormi& w = vn();
@@ -264,8 +271,8 @@ TEST_F(Vielfache, UnitVectorOfTheZeroVectorIsRefused) {
     klickAuf(w.List1, 1);
     EXPECT_EQ(w.Label2->text(), "Normierung nicht möglich");
     EXPECT_EQ(texte({w.Text1, w.Text2, w.Text3}), QStringList({"", "", ""}));
-    w.Command2->click();  // the empty boxes are the zero vector, and may be stored
-    EXPECT_EQ(M().AnzVektoren, 3);
+    w.Command2->click();  // the empty boxes are no result: nothing is stored
+    EXPECT_EQ(M().AnzVektoren, 2);
 }
 
 TEST_F(Vielfache, UnitVectorAddStoresTheShownDecimals) {
@@ -288,12 +295,32 @@ TEST_F(Vielfache, UnitVectorAddStoresTheShownDecimals) {
 }
 
 TEST_F(Vielfache, UnitVectorOverflowIsReportedOnce) {
-    vektoren({V(100000, 0, 0)});
+    // |v| = 2189974817: the exact unit vector has that denominator.
+    vektoren({V(1100090145, 1893618592, 0)});
     venormi& w = vn();
     ueberlaufErwarten();
     klickAuf(w.List1, 0);
     EXPECT_EQ(nutzer.meldungen.size(), 1u);
     EXPECT_EQ(texte({w.Text1, w.Text2, w.Text3}), QStringList({"", "", ""}));
+    EXPECT_EQ(M().Rechenfehler, 0);
+
+}
+
+TEST_F(Vielfache, LinearCombinationAddsExactlyAndReportsOnlyAResultThatDoesNotFit) {
+    vektoren({V(2147483647, 1, 0), V(2147483647, 0, 1), V(2147483647, 0, 0)});
+    LinK& w = lk();
+    klickAuf(w.List1, 0);
+    klickAuf(w.List2, 1);
+    klickAuf(w.List3, 2);
+    // u + v - w: the partial sum u + v exceeds 32 bits, the result does not.
+    tippen({w.Text3, w.Text1, w.Text2}, {"-1", "1", "1"});
+    EXPECT_EQ(texte({w.Text4, w.Text5, w.Text6}), QStringList({"2147483647", "1", "1"}));
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    // u + v + w does not fit: one report; the boxes keep the last result.
+    ueberlaufErwarten();
+    w.Text3->setText("1");
+    EXPECT_EQ(nutzer.meldungen.size(), 1u);
+    EXPECT_EQ(texte({w.Text4, w.Text5, w.Text6}), QStringList({"2147483647", "1", "1"}));
     EXPECT_EQ(M().Rechenfehler, 0);
 }
 
