@@ -16,25 +16,47 @@ Bruch Fehlschlag(FehlerArt art) {
     return Bruch{0, 0};
 }
 
-// The reduced fraction p/q with the sign on the numerator, checked only now against 32 bits.
-// q = 0 gives 1/0 for p != 0 and the indeterminate 0/0 (an overflow) for p = 0.
-Bruch Ergebnis(__int128 p, __int128 q) {
-    if (q == 0) return p == 0 ? Fehlschlag(FehlerArt::Ueberlauf) : Bruch{1, 0};
-    __int128 x = p < 0 ? -p : p;
-    __int128 y = q < 0 ? -q : q;
+// p/q reduced with the sign on the numerator and checked against 32 bits; q != 0. Works in the
+// type T (64 or 128 bits) whose range holds p and q; 64-bit division is much the faster.
+template <typename T, typename U>
+Bruch Gekuerzt(T p, T q) {
+    U x = p < 0 ? -static_cast<U>(p) : static_cast<U>(p);
+    U y = q < 0 ? -static_cast<U>(q) : static_cast<U>(q);
     while (y != 0) {
-        const __int128 r = x % y;
+        if (x <= UINT32_MAX && y <= UINT32_MAX) {
+            // The rest of the way in 32 bits, the fastest division.
+            std::uint32_t a = static_cast<std::uint32_t>(x), b = static_cast<std::uint32_t>(y);
+            while (b != 0) {
+                const std::uint32_t r = a % b;
+                a = b;
+                b = r;
+            }
+            x = a;
+            break;
+        }
+        const U r = x % y;
         x = y;
         y = r;
     }
-    p /= x;
-    q /= x;
+    const T g = static_cast<T>(x);
+    p /= g;
+    q /= g;
     if (q < 0) {
         p = -p;
         q = -q;
     }
     if (p < INT32_MIN || p > INT32_MAX || q > INT32_MAX) return Fehlschlag(FehlerArt::Ueberlauf);
     return Bruch{static_cast<std::int32_t>(p), static_cast<std::int32_t>(q)};
+}
+
+// The reduced fraction p/q with the sign on the numerator, checked only now against 32 bits.
+// q = 0 gives 1/0 for p != 0 and the indeterminate 0/0 (an overflow) for p = 0.
+Bruch Ergebnis(__int128 p, __int128 q) {
+    if (q == 0) return p == 0 ? Fehlschlag(FehlerArt::Ueberlauf) : Bruch{1, 0};
+    constexpr __int128 grenze = INT64_MAX;
+    if (p <= grenze && p > -grenze && q <= grenze && q > -grenze)
+        return Gekuerzt<std::int64_t, std::uint64_t>(static_cast<std::int64_t>(p), static_cast<std::int64_t>(q));
+    return Gekuerzt<__int128, unsigned __int128>(p, q);
 }
 
 __int128 Mal(std::int32_t a, std::int32_t b) { return static_cast<__int128>(a) * b; }
