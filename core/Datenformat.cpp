@@ -208,8 +208,20 @@ std::vector<std::string> DatenZeilen(const Modul& m, const std::string& einheitT
     return z;
 }
 
+bool IstDatenKopf(std::string_view zeile) {
+    while (!zeile.empty() && Leer(zeile.front())) zeile.remove_prefix(1);
+    std::string_view wert;
+    if (!zeile.empty() && zeile.front() == '"') {
+        zeile.remove_prefix(1);
+        wert = zeile.substr(0, zeile.find('"'));
+    } else {
+        wert = OhneLeer(zeile.substr(0, zeile.find(',')));
+    }
+    return wert == DatenKopf;
+}
+
 Ladeergebnis DatenEinlesen(const std::vector<std::string>& zeilen, Modul& m) {
-    if (zeilen.empty() || OhneLeer(zeilen.front()) != DatenKopf) return Ladeergebnis::FalscherKopf;
+    if (zeilen.empty() || !IstDatenKopf(zeilen.front())) return Ladeergebnis::FalscherKopf;
     // Read into a copy, so that a file refused half-way leaves nothing behind.
     auto neu = std::make_unique<Modul>(m);
     Leser l(zeilen, 1);

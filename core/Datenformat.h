@@ -5,10 +5,15 @@
 #include "Zustand.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The first line of every data file.
 inline constexpr const char* DatenKopf = "Dies ist ein Kalostern Datenfeld";
+
+// Whether a first line is the header: its first value, the text up to the first comma with
+// blanks around it dropped (or the text between quotes when it starts with one), is DatenKopf.
+bool IstDatenKopf(std::string_view zeile);
 
 // A number line as the file holds it: " 3 " for 3, "-4 " for -4.
 std::string ZahlZeile(std::int32_t n);

@@ -517,6 +517,31 @@ TEST_F(DatenEinlesenTest, NumbersReadWithBlanksAndFractionsReduced) {
     EXPECT_EQ(M().Punkte[1].Name, "A");
 }
 
+TEST_F(DatenEinlesenTest, HeaderIsTheFirstValueOfTheFirstLine) {
+    const std::pair<const char*, bool> faelle[] = {
+        {"Dies ist ein Kalostern Datenfeld", true},
+        {"Dies ist ein Kalostern Datenfeld,2,3", true},
+        {"Dies ist ein Kalostern Datenfeld  , x", true},
+        {"  Dies ist ein Kalostern Datenfeld", true},
+        {"\"Dies ist ein Kalostern Datenfeld\"", true},
+        {"  \"Dies ist ein Kalostern Datenfeld\",\"x\"", true},
+        {"\"Dies ist ein Kalostern Datenfeld \"", false},
+        {"Dies ist kein Kalostern Datenfeld", false},
+        {"dies ist ein kalostern datenfeld", false},
+        {"Dies ist ein Kalostern Datenfeld2", false},
+        {"Dies ist ein Kalostern", false},
+        {",Dies ist ein Kalostern Datenfeld", false},
+        {"", false},
+    };
+    for (const auto& [kopf, gut] : faelle) {
+        M() = *vorher;
+        EXPECT_EQ(DatenEinlesen(Geaendert(HandDatei, 0, kopf), M()),
+                  gut ? Ladeergebnis::Geladen : Ladeergebnis::FalscherKopf)
+            << kopf;
+        EXPECT_EQ(M().Punkte[1].Name, gut ? "A" : "vorher") << kopf;
+    }
+}
+
 TEST(DatenZeilen, NumbersAreWrittenWithTheirBlanks) {
     EXPECT_EQ(ZahlZeile(3), " 3 ");
     EXPECT_EQ(ZahlZeile(0), " 0 ");
