@@ -4,6 +4,8 @@
 
 #include "Zustand.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,12 @@ enum class Ladeergebnis {
     Fehlerhaft,   // cut short, or a value that does not fit its place
 };
 
-// Reads the lines of a data file into m. Only a complete, valid file changes m: counts, records,
-// draw lists, draw flags and the drawing unit are replaced together; otherwise m stays as it was.
+// The lines of a file one at a time; nothing at its end.
+using Zeilenquelle = std::function<std::optional<std::string>()>;
+
+// Reads the lines of a data file into m, taking each line only when it is needed: the header
+// first, and nothing after the last line the counts call for. Only a complete, valid file changes
+// m: counts, records, draw lists, draw flags and the drawing unit are replaced together; otherwise
+// m stays as it was.
+Ladeergebnis DatenEinlesen(const Zeilenquelle& naechsteZeile, Modul& m);
 Ladeergebnis DatenEinlesen(const std::vector<std::string>& zeilen, Modul& m);
