@@ -55,6 +55,8 @@ void Fenster::alleEntladen() {
     auto kopie = Register();
     Register().clear();
     for (auto& [t, w] : kopie) delete w;
+    // Windows unloaded earlier wait for the event loop to go; they go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Fenster::setzeHauptfenster(QWidget* w) { haupt = w; }

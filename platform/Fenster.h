@@ -69,7 +69,8 @@ public:
     // Hides and destroys the window; the next use creates it with its design texts again.
     void entladen();
 
-    // Destroys every window (tests start from none).
+    // Destroys every window, also those unloaded and not yet gone (at the end of the program; tests
+    // start from none).
     static void alleEntladen();
 
     // The main window that "back" shows again.

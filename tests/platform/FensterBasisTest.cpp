@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -188,6 +189,17 @@ TEST_F(Plattform, ListClickRunsOnUserAndCodeSelectionAndAgainOnTheSelectedRow) {
     klickAuf(0);
     EXPECT_EQ(klicks.back(), 0);
     EXPECT_EQ(klicks.size(), 4u);
+}
+
+TEST_F(Plattform, UnloadingEveryWindowAlsoDestroysThoseUnloadedBefore) {
+    QPointer<MitListe> entladen = &Fenster::instanz<MitListe>();
+    QPointer<Probe> offen = &Fenster::instanz<Probe>();
+    entladen->entladen();
+    ASSERT_FALSE(entladen.isNull()) << "an unloaded window goes with the event loop";
+    Fenster::alleEntladen();
+    EXPECT_TRUE(entladen.isNull());
+    EXPECT_TRUE(offen.isNull());
+    EXPECT_EQ(Fenster::vorhanden<Probe>(), nullptr);
 }
 
 TEST_F(Plattform, UserCannotEmptyTheSelectionButCodeCan) {
