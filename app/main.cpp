@@ -1,3 +1,4 @@
+#include "Fenster.h"
 #include "Menue.h"
 #include "Plattform.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     Menue& menue = Menue::starten();
     menue.show();
     const int ergebnis = app.exec();
+    // Every window goes with the program, so that nothing it holds is left behind.
+    Fenster::alleEntladen();
     Menue::entfernen();
     return ergebnis;
 }

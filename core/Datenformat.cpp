@@ -131,11 +131,13 @@ struct Abbruch {};
 
 class Leser {
 public:
-    Leser(const std::vector<std::string>& z, std::size_t ab) : z_(z), pos_(ab) {}
+    explicit Leser(const Zeilenquelle& quelle) : quelle_(quelle) {}
 
     const std::string& zeile() {
-        if (pos_ >= z_.size()) throw Abbruch{};
-        return z_[pos_++];
+        std::optional<std::string> z = quelle_();
+        if (!z) throw Abbruch{};
+        zeile_ = std::move(*z);
+        return zeile_;
     }
     // A number between lo and hi, with blanks around it.
     std::int32_t zahl(std::int64_t lo, std::int64_t hi) {
@@ -180,8 +182,8 @@ public:
     }
 
 private:
-    const std::vector<std::string>& z_;
-    std::size_t pos_;
+    const Zeilenquelle& quelle_;
+    std::string zeile_;
 };
 
 void Einlesen(Leser& l, Modul& m) {
@@ -208,11 +210,24 @@ std::vector<std::string> DatenZeilen(const Modul& m, const std::string& einheitT
     return z;
 }
 
-Ladeergebnis DatenEinlesen(const std::vector<std::string>& zeilen, Modul& m) {
-    if (zeilen.empty() || OhneLeer(zeilen.front()) != DatenKopf) return Ladeergebnis::FalscherKopf;
+bool IstDatenKopf(std::string_view zeile) {
+    while (!zeile.empty() && Leer(zeile.front())) zeile.remove_prefix(1);
+    std::string_view wert;
+    if (!zeile.empty() && zeile.front() == '"') {
+        zeile.remove_prefix(1);
+        wert = zeile.substr(0, zeile.find('"'));
+    } else {
+        wert = OhneLeer(zeile.substr(0, zeile.find(',')));
+    }
+    return wert == DatenKopf;
+}
+
+Ladeergebnis DatenEinlesen(const Zeilenquelle& naechsteZeile, Modul& m) {
+    const std::optional<std::string> kopf = naechsteZeile();
+    if (!kopf || !IstDatenKopf(*kopf)) return Ladeergebnis::FalscherKopf;
     // Read into a copy, so that a file refused half-way leaves nothing behind.
     auto neu = std::make_unique<Modul>(m);
-    Leser l(zeilen, 1);
+    Leser l(naechsteZeile);
     try {
         Einlesen(l, *neu);
     } catch (const Abbruch&) {
@@ -220,4 +235,14 @@ Ladeergebnis DatenEinlesen(const std::vector<std::string>& zeilen, Modul& m) {
     }
     m = std::move(*neu);
     return Ladeergebnis::Geladen;
+}
+
+Ladeergebnis DatenEinlesen(const std::vector<std::string>& zeilen, Modul& m) {
+    std::size_t pos = 0;
+    return DatenEinlesen(
+        [&]() -> std::optional<std::string> {
+            if (pos >= zeilen.size()) return std::nullopt;
+            return zeilen[pos++];
+        },
+        m);
 }

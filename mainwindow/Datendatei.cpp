@@ -63,6 +63,13 @@ Ladeergebnis DatenAusTextzeilen(const QStringList& zeilen, Modul& m) {
     return DatenEinlesen(text, m);
 }
 
+Zeilenquelle ZeilenAus(Zeilenleser& leser) {
+    return [&leser]() -> std::optional<std::string> {
+        const std::optional<QString> z = leser.naechste();
+        return z ? std::optional(S(*z)) : std::nullopt;
+    };
+}
+
 QString LadeTitel(const QString& pfad) {
     const QString vorne = QStringLiteral("Kalo.exe - ");
     if (pfad.size() <= 45) return vorne + pfad;
@@ -108,13 +115,15 @@ void DatenLaden() {
     }
     if (QWidget* haupt = Fenster::hauptfenster()) haupt->setWindowTitle(LadeTitel(*pfad));
 
-    const std::optional<QStringList> zeilen = TextdateiLesen(*pfad, Kodierung::Windows1252);
-    if (!zeilen) {
+    // A file far larger than any data file is not read at all.
+    if (QFileInfo(*pfad).size() > MaxDatendateiGroesse) {
         LadefehlerMelden();
-        Neuzeichnen();
         return;
     }
-    switch (DatenAusTextzeilen(*zeilen, M())) {
+    Zeilenleser leser(*pfad, Kodierung::Windows1252, MaxDatendateiGroesse);
+    Ladeergebnis ergebnis = DatenEinlesen(ZeilenAus(leser), M());
+    if (leser.fehler()) ergebnis = Ladeergebnis::Fehlerhaft;  // what was read cannot be trusted
+    switch (ergebnis) {
     case Ladeergebnis::FalscherKopf:
         LadefehlerMelden();  // nothing loaded, nothing redrawn
         return;

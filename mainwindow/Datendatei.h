@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Datenformat.h"
+#include "Textdatei.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,10 @@
 // Saves the store through the save dialog with this title; true when the file was written.
 // Rechenfehler is 2 afterwards when nothing was written, else 0.
 bool DatenSpeichern(const QString& dialogTitel);
+
+// The largest file taken for a data file, several hundred times the largest one the program
+// writes; a larger one is refused unread.
+inline constexpr qint64 MaxDatendateiGroesse = 16 * 1024 * 1024;
 
 // Loads a data file through the open dialog and redraws via Hooks().neuZeichnen() if set.
 void DatenLaden();
@@ -28,5 +33,7 @@ QString LadeTitel(const QString& pfad);
 
 // The lines of the data file for the store, the unit with the locale's decimal separator.
 QStringList DatenTextzeilen(const Modul& m);
+// The lines of a file reader as the data-file reader takes them (the reader must outlive it).
+Zeilenquelle ZeilenAus(Zeilenleser& leser);
 // Reads the lines of a data file into m, all or nothing (see DatenEinlesen).
 Ladeergebnis DatenAusTextzeilen(const QStringList& zeilen, Modul& m);

@@ -56,7 +56,8 @@ void KBradOeffnen() {
         {w.Label10, "bitte Kugelradius r^2 eingeben"},
         {w.Label11, "bitte Schnittkreismittelpunkt M' auswählen"},
     };
-    for (const auto& [label, text] : prompts) o.schritt([label, t = QString(text)] { label->setText(t); });
+    for (const auto& prompt : prompts)
+        o.schritt([label = prompt.first, t = QString(prompt.second)] { label->setText(t); });
     o.text(w.Text1, "").text(w.Text2, "K'1").text(w.Text3, "").text(w.Text4, "").text(w.Text5, "K'2").text(w.Text6, "");
     Aus(o, w.Command1);
     Aus(o, w.Command3);

@@ -55,6 +55,8 @@ void Fenster::alleEntladen() {
     auto kopie = Register();
     Register().clear();
     for (auto& [t, w] : kopie) delete w;
+    // Windows unloaded earlier wait for the event loop to go; they go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Fenster::setzeHauptfenster(QWidget* w) { haupt = w; }
@@ -128,6 +130,16 @@ void Liste::mousePressEvent(QMouseEvent* e) {
     QListWidget::mousePressEvent(e);
     const int jetzt = GewaehlteZeile(this);
     if (vorher >= 0 && jetzt == vorher && currentRow() == vorher) emit klick(jetzt);
+}
+
+QItemSelectionModel::SelectionFlags Liste::selectionCommand(const QModelIndex& index, const QEvent* e) const {
+    const QItemSelectionModel::SelectionFlags befehl = QListWidget::selectionCommand(index, e);
+    // Only a user's event can deselect here; what code does comes without one. A list where each
+    // click toggles its row (several rows chosen) is left as it is.
+    if (!e || selectionMode() != SingleSelection || GewaehlteZeile(this) < 0) return befehl;
+    const bool leert = befehl.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle) ||
+                       (befehl.testFlag(QItemSelectionModel::Clear) && !index.isValid());
+    return leert ? QItemSelectionModel::NoUpdate : befehl;
 }
 
 Liste* Fenster::liste(int x, int y, int b, int h) {

@@ -22,7 +22,9 @@ inline std::string S(const QString& s) { return s.toStdString(); }
 
 // A list box as the windows expect it: `klick` runs on a user's selection (mouse or keys), when code
 // selects a row, and again on a click on the row that is already selected; never on clearing or
-// refilling (use ListeFuellen) and never for "no selection".
+// refilling (use ListeFuellen) and never for "no selection". The user cannot empty the selection of
+// a single-selection list (Ctrl+click or Ctrl+Space on the selected row, a click below the rows):
+// once it has a selected row it keeps one; only code clears it.
 class Liste : public QListWidget {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* e) const override;
 };
 
 class Fenster : public QWidget {
@@ -66,7 +69,8 @@ public:
     // Hides and destroys the window; the next use creates it with its design texts again.
     void entladen();
 
-    // Destroys every window (tests start from none).
+    // Destroys every window, also those unloaded and not yet gone (at the end of the program; tests
+    // start from none).
     static void alleEntladen();
 
     // The main window that "back" shows again.

@@ -22,6 +22,13 @@ char Windows1252Byte(char32_t c) {
     return '?';
 }
 
+// The text of one line's bytes, without its line end (LF, and one CR before it).
+QString ZeileAusBytes(QByteArrayView zeile, Kodierung k) {
+    if (zeile.endsWith('\n')) zeile.chop(1);
+    if (zeile.endsWith('\r')) zeile.chop(1);
+    return k == Kodierung::Utf8 ? QString::fromUtf8(zeile) : AusWindows1252(zeile.toByteArray());
+}
+
 }  // namespace
 
 QByteArray NachWindows1252(const QString& text) {
@@ -46,16 +53,35 @@ QStringList TextZeilen(const QByteArray& inhalt, Kodierung k) {
     QStringList zeilen;
     qsizetype anfang = 0;
     while (anfang < inhalt.size()) {
-        qsizetype ende = inhalt.indexOf('\n', anfang);
+        const qsizetype ende = inhalt.indexOf('\n', anfang);
         const qsizetype naechste = ende < 0 ? inhalt.size() : ende + 1;
-        if (ende < 0) ende = inhalt.size();
-        qsizetype laenge = ende - anfang;
-        if (laenge > 0 && inhalt[ende - 1] == '\r') --laenge;
-        const QByteArray zeile = inhalt.mid(anfang, laenge);
-        zeilen << (k == Kodierung::Utf8 ? QString::fromUtf8(zeile) : AusWindows1252(zeile));
+        zeilen << ZeileAusBytes(QByteArrayView(inhalt).sliced(anfang, naechste - anfang), k);
         anfang = naechste;
     }
     return zeilen;
+}
+
+Zeilenleser::Zeilenleser(const QString& pfad, Kodierung k, qint64 hoechstens)
+    : datei_(pfad), kodierung_(k), rest_(hoechstens) {
+    fehler_ = !datei_.open(QIODevice::ReadOnly);
+}
+
+std::optional<QString> Zeilenleser::naechste() {
+    if (fehler_ || datei_.atEnd()) return std::nullopt;
+    // In pieces, so that a line without an end costs no more than the bytes allowed.
+    QByteArray zeile;
+    char stueck[4096];
+    while (!zeile.endsWith('\n') && !datei_.atEnd()) {
+        const qint64 n = datei_.readLine(stueck, sizeof stueck);
+        if (n <= 0 || zeile.size() + n > rest_) {
+            fehler_ = true;
+            return std::nullopt;
+        }
+        zeile.append(stueck, n);
+    }
+    rest_ -= zeile.size();
+    gelesen_ += zeile.size();
+    return ZeileAusBytes(zeile, kodierung_);
 }
 
 std::optional<QStringList> TextdateiLesen(const QString& pfad, Kodierung k) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,6 +24,30 @@ QStringList TextZeilen(const QByteArray& inhalt, Kodierung k);
 
 // The lines of a text file (as TextZeilen); nothing when it cannot be read.
 std::optional<QStringList> TextdateiLesen(const QString& pfad, Kodierung k);
+
+// A text file read one line at a time (lines as TextZeilen gives them), reading no further than
+// the lines asked for and no more than a given number of bytes in all, so that a file of any size
+// costs no more memory than that.
+class Zeilenleser {
+public:
+    Zeilenleser(const QString& pfad, Kodierung k, qint64 hoechstens);
+
+    // False when the file cannot be opened.
+    bool offen() const { return datei_.isOpen(); }
+    // The next line; nothing at the end of the file, after a read error and beyond the limit
+    // (fehler() tells these apart from the end).
+    std::optional<QString> naechste();
+    bool fehler() const { return fehler_; }
+    // How many bytes of the file the lines handed out so far took.
+    qint64 gelesen() const { return gelesen_; }
+
+private:
+    QFile datei_;
+    Kodierung kodierung_;
+    qint64 rest_;
+    qint64 gelesen_ = 0;
+    bool fehler_ = false;
+};
 
 // Writes the lines, each ended by CR LF, whole or not at all (DateiSchreiben): false when writing
 // failed, and then the old file is as it was.

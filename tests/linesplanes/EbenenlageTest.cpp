@@ -53,6 +53,20 @@ TEST_F(Ebenenlage, ShowsThePlaneWithItsEquationRangeAndButtons) {
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(Ebenenlage, CtrlClickOnTheChosenPlaneKeepsItForTheLagePicture) {
+    EbeneDazu(0, 0, 1, 0);
+    EbeneDazu(1, 1, 0, 2);
+    spurpunkte& w = spur();
+    klickAuf(w.List1, 2);
+    const QRect r = w.List1->visualItemRect(w.List1->item(2));
+    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+    w.Command8->click();
+    lageebene* e = Fenster::vorhanden<lageebene>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Label2->text(), "Eigenschaften der Ebene  " + Q(EbeneKoordText("E", 2)));
+    e->Command1->click();
+}
+
 TEST_F(Ebenenlage, SentencesOnThePositionOfPlanes) {
     struct Fall {
         int a, b, c, d;

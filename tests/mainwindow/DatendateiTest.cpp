@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -304,6 +305,44 @@ TEST_F(DatendateiTest, WrongHeaderKeepsTheStoreShowsLadefehlerAndTheCaption) {
     EXPECT_EQ(Lesen(pathScr()), "/alt\r\nalt.dat\r\n");
 }
 
+TEST_F(DatendateiTest, FileLargerThanSixteenMegabytesIsRefusedUnreadWithLadefehler) {
+    M() = std::move(*HandBestand());
+    M().Punkte[1].Name = "vorher";
+    M().Geaendert = 1;
+    const auto soll = Kopie();
+    Schreiben(pathScr(), "/alt\r\nalt.dat\r\n");
+    const QByteArray gueltig = AlsDatei(HandDatei);
+    struct Fall {
+        const char* was;
+        qint64 groesse;
+        bool sparsam;  // the rest left as a hole instead of written line feeds
+        bool geladen;
+    };
+    const Fall faelle[] = {
+        {"genau 16 MB", MaxDatendateiGroesse, false, true},
+        {"ein Byte mehr", MaxDatendateiGroesse + 1, false, false},
+        {"100 MB", 100 * 1024 * 1024, true, false},
+    };
+    for (const Fall& f : faelle) {
+        M() = *soll;
+        ladefehler = neuGezeichnet = 0;
+        const QString datei = pfad("gross.dat");
+        {
+            QFile d(datei);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(d.write(gueltig), gueltig.size());
+            if (f.sparsam) ASSERT_TRUE(d.resize(f.groesse));
+            else ASSERT_EQ(d.write(QByteArray(f.groesse - gueltig.size(), '\n')), f.groesse - gueltig.size());
+        }
+        Laden(datei);
+        EXPECT_EQ(ladefehler, f.geladen ? 0 : 1) << f.was;
+        EXPECT_EQ(neuGezeichnet, f.geladen ? 1 : 0) << f.was;
+        EXPECT_EQ(M().Punkte[1].Name, f.geladen ? "A" : "vorher") << f.was;
+        EXPECT_EQ(M().Geaendert, f.geladen ? 0 : 1) << f.was;
+        QFile::remove(datei);
+    }
+}
+
 TEST_F(DatendateiTest, RefusedFileKeepsStoreFlagsAndPathMemoryAndRedraws) {
     M() = std::move(*HandBestand());
     M().Geaendert = 1;
@@ -484,7 +523,7 @@ protected:
 };
 
 TEST_F(DatenEinlesenTest, FileCutAtAnyLineIsRefusedWhole) {
-    EXPECT_EQ(DatenEinlesen({}, M()), Ladeergebnis::FalscherKopf);
+    EXPECT_EQ(DatenEinlesen(std::vector<std::string>{}, M()), Ladeergebnis::FalscherKopf);
     for (std::size_t n = 1; n < HandDatei.size(); ++n)
         ErwarteAbgelehnt(std::vector<std::string>(HandDatei.begin(), HandDatei.begin() + n), std::to_string(n) + " Zeilen");
 }
@@ -515,6 +554,63 @@ TEST_F(DatenEinlesenTest, NumbersReadWithBlanksAndFractionsReduced) {
     EXPECT_EQ(M().Punkte[1].x1, (Bruch{3, 2}));
     EXPECT_EQ(M().Punkte[1].x2, (Bruch{-2147483647 - 1, 1}));
     EXPECT_EQ(M().Punkte[1].Name, "A");
+}
+
+TEST_F(DatenEinlesenTest, HeaderIsTheFirstValueOfTheFirstLine) {
+    const std::pair<const char*, bool> faelle[] = {
+        {"Dies ist ein Kalostern Datenfeld", true},
+        {"Dies ist ein Kalostern Datenfeld,2,3", true},
+        {"Dies ist ein Kalostern Datenfeld  , x", true},
+        {"  Dies ist ein Kalostern Datenfeld", true},
+        {"\"Dies ist ein Kalostern Datenfeld\"", true},
+        {"  \"Dies ist ein Kalostern Datenfeld\",\"x\"", true},
+        {"\"Dies ist ein Kalostern Datenfeld \"", false},
+        {"Dies ist kein Kalostern Datenfeld", false},
+        {"dies ist ein kalostern datenfeld", false},
+        {"Dies ist ein Kalostern Datenfeld2", false},
+        {"Dies ist ein Kalostern", false},
+        {",Dies ist ein Kalostern Datenfeld", false},
+        {"", false},
+    };
+    for (const auto& [kopf, gut] : faelle) {
+        M() = *vorher;
+        EXPECT_EQ(DatenEinlesen(Geaendert(HandDatei, 0, kopf), M()),
+                  gut ? Ladeergebnis::Geladen : Ladeergebnis::FalscherKopf)
+            << kopf;
+        EXPECT_EQ(M().Punkte[1].Name, gut ? "A" : "vorher") << kopf;
+    }
+}
+
+TEST_F(DatenEinlesenTest, WrongHeaderIsRefusedAfterReadingOnlyTheFirstLine) {
+    QTemporaryDir d;
+    const QString p = d.path() + "/lang.dat";
+    const QByteArray kopf = "Dies ist kein Kalostern Datenfeld\r\n";
+    Schreiben(p, kopf + QByteArray(1024 * 1024, '\n'));
+    Zeilenleser leser(p, Kodierung::Windows1252, MaxDatendateiGroesse);
+    const Zeilenquelle ausDatei = ZeilenAus(leser);
+    int gelesen = 0;
+    const Zeilenquelle quelle = [&] {
+        ++gelesen;
+        return ausDatei();
+    };
+    EXPECT_EQ(DatenEinlesen(quelle, M()), Ladeergebnis::FalscherKopf);
+    EXPECT_EQ(gelesen, 1);
+    EXPECT_EQ(leser.gelesen(), kopf.size());
+    ErwarteGleicherBestand(*vorher, M());
+}
+
+TEST_F(DatenEinlesenTest, ReadingStopsAtTheLastLineTheCountsCallFor) {
+    std::vector<std::string> mitRest = HandDatei;
+    mitRest.insert(mitRest.end(), 1000, "");
+    std::size_t gelesen = 0;
+    EXPECT_EQ(DatenEinlesen(
+                  [&]() -> std::optional<std::string> {
+                      if (gelesen >= mitRest.size()) return std::nullopt;
+                      return mitRest[gelesen++];
+                  },
+                  M()),
+              Ladeergebnis::Geladen);
+    EXPECT_EQ(gelesen, HandDatei.size());
 }
 
 TEST(DatenZeilen, NumbersAreWrittenWithTheirBlanks) {
@@ -567,6 +663,35 @@ TEST(Textdatei, LinesEndInCrLfAndReadBackFromEitherEnding) {
     EXPECT_EQ(Lesen(p), QByteArray("B\xC3\xA4r\r\n"));
     EXPECT_EQ(TextdateiLesen(p, Kodierung::Utf8), QStringList{"Bär"});
     EXPECT_FALSE(TextdateiLesen(d.path() + "/fehlt.txt", Kodierung::Utf8).has_value());
+}
+
+TEST(Textdatei, LineReaderGivesTheLinesAndStopsAtItsLimit) {
+    QTemporaryDir d;
+    const QString p = d.path() + "/z.txt";
+    Schreiben(p, "eins\r\nzwei\n\r\ndrei");
+    {
+        Zeilenleser l(p, Kodierung::Windows1252, 100);
+        QStringList zeilen;
+        while (const std::optional<QString> z = l.naechste()) zeilen << *z;
+        EXPECT_EQ(zeilen, QStringList({"eins", "zwei", "", "drei"}));
+        EXPECT_FALSE(l.fehler());
+        EXPECT_EQ(l.gelesen(), 17);
+    }
+    {
+        // The limit falls inside the second line: the first comes, then nothing more.
+        Zeilenleser l(p, Kodierung::Windows1252, 8);
+        EXPECT_EQ(l.naechste(), QString("eins"));
+        EXPECT_EQ(l.naechste(), std::nullopt);
+        EXPECT_TRUE(l.fehler());
+    }
+    // A line longer than the reader's pieces, without a line end, up to the limit.
+    Schreiben(p, QByteArray(10000, 'x'));
+    EXPECT_EQ(Zeilenleser(p, Kodierung::Windows1252, 10000).naechste(), QString(10000, 'x'));
+    EXPECT_EQ(Zeilenleser(p, Kodierung::Windows1252, 9999).naechste(), std::nullopt);
+    Zeilenleser fehlt(d.path() + "/fehlt.txt", Kodierung::Utf8, 100);
+    EXPECT_FALSE(fehlt.offen());
+    EXPECT_EQ(fehlt.naechste(), std::nullopt);
+    EXPECT_TRUE(fehlt.fehler());
 }
 
 TEST(Textdatei, FailedWriteLeavesTheOldFile) {

@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest-spi.h>
 
 namespace {
@@ -185,6 +187,58 @@ TEST_F(Plattform, ListClickRunsOnUserAndCodeSelectionAndAgainOnTheSelectedRow) {
     klickAuf(0);
     EXPECT_EQ(klicks.back(), 0);
     EXPECT_EQ(klicks.size(), 4u);
+}
+
+TEST_F(Plattform, UnloadingEveryWindowAlsoDestroysThoseUnloadedBefore) {
+    QPointer<MitListe> entladen = &Fenster::instanz<MitListe>();
+    QPointer<Probe> offen = &Fenster::instanz<Probe>();
+    entladen->entladen();
+    ASSERT_FALSE(entladen.isNull()) << "an unloaded window goes with the event loop";
+    Fenster::alleEntladen();
+    EXPECT_TRUE(entladen.isNull());
+    EXPECT_TRUE(offen.isNull());
+    EXPECT_EQ(Fenster::vorhanden<Probe>(), nullptr);
+}
+
+TEST_F(Plattform, UserCannotEmptyTheSelectionButCodeCan) {
+    MitListe& f = Fenster::instanz<MitListe>();
+    f.show();
+    f.activateWindow();
+    ListeFuellen(f.List1, {"a", "b", "c"});
+    std::vector<int> klicks;
+    QObject::connect(f.List1, &Liste::klick, [&](int z) { klicks.push_back(z); });
+    QWidget* flaeche = f.List1->viewport();
+    const QPoint zeile1 = f.List1->visualItemRect(f.List1->item(1)).center();
+    const QPoint unten(zeile1.x(), flaeche->height() - 5);
+    ASSERT_FALSE(f.List1->indexAt(unten).isValid()) << "the list must be taller than its rows";
+
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+    };
+    const Fall faelle[] = {
+        {"Strg+Klick auf die gewählte Zeile",
+         [&] { QTest::mouseClick(flaeche, Qt::LeftButton, Qt::ControlModifier, zeile1); }},
+        {"Strg+Leertaste", [&] { QTest::keyClick(f.List1, Qt::Key_Space, Qt::ControlModifier); }},
+        {"Klick unter die Zeilen", [&] { QTest::mouseClick(flaeche, Qt::LeftButton, Qt::NoModifier, unten); }},
+        {"Strg+Klick unter die Zeilen",
+         [&] { QTest::mouseClick(flaeche, Qt::LeftButton, Qt::ControlModifier, unten); }},
+    };
+    for (const Fall& fall : faelle) {
+        QTest::mouseClick(flaeche, Qt::LeftButton, Qt::NoModifier, zeile1);
+        ASSERT_EQ(GewaehlteZeile(f.List1), 1);
+        klicks.clear();
+        fall.tun();
+        EXPECT_EQ(GewaehlteZeile(f.List1), 1) << fall.was;
+        for (int z : klicks) EXPECT_EQ(z, 1) << fall.was;
+    }
+
+    // The user still chooses another row, with or without Ctrl.
+    QTest::mouseClick(flaeche, Qt::LeftButton, Qt::ControlModifier, f.List1->visualItemRect(f.List1->item(2)).center());
+    EXPECT_EQ(GewaehlteZeile(f.List1), 2);
+    // Code clears it.
+    f.List1->clearSelection();
+    EXPECT_EQ(GewaehlteZeile(f.List1), -1);
 }
 
 TEST_F(Plattform, ListClickHandlerFindsTheClickedRowSelected) {
