@@ -52,20 +52,10 @@ bool ParameterformAusGleichung(const Vektor& n, const Bruch& d, Parameterform& e
     Parameterform r;
     if (!NormalenpunktAusGleichung(n, d, r.P)) return false;
     if (!OperandenGueltig({n.x1, n.x2, n.x3})) return false;
-    const Exakt &a = Ex(n.x1), &b = Ex(n.x2), &c = Ex(n.x3);
     ExVektor u, v;
-    if (sgn(a) != 0) {
-        u = {-b, a, 0};
-        v = {c, 0, -a};
-    } else if (sgn(b) != 0) {
-        u = {b, 0, 0};
-        v = {0, c, -b};
-    } else {
-        u = {1, 0, 0};
-        v = {0, 1, 0};
-    }
+    ExRichtungen(Ex(n), u, v);
     // Only the shortest integer directions have to fit, not the vectors they come from.
-    if (!AlsPunkt(ExGanzzahlig(u), r.u) || !AlsPunkt(ExGanzzahlig(v), r.v)) return false;
+    if (!AlleAlsPunkt({{&u, &r.u}, {&v, &r.v}})) return false;
     ergebnis = r;
     return true;
 }

@@ -20,6 +20,11 @@ bool Passt(const Exakt& q) {
 
 bool Passt(const ExPunkt& p) { return Passt(p.x1) && Passt(p.x2) && Passt(p.x3); }
 
+double Gleitwert(const Exakt& q) {
+    if (Passt(q)) return static_cast<double>(q.get_num().get_si()) / static_cast<double>(q.get_den().get_si());
+    return q.get_d();
+}
+
 bool AlsBruch(const Exakt& q, Bruch& r) {
     if (!Passt(q)) {
         Melde(FehlerArt::Ueberlauf);
@@ -42,6 +47,29 @@ bool AlsPunkt(const ExPunkt& q, Punkt& r) {
     return true;
 }
 
+bool AlleAlsBruch(std::initializer_list<Ziel> ziele) {
+    for (const Ziel& z : ziele) {
+        if (!Passt(*z.first)) {
+            Melde(FehlerArt::Ueberlauf);
+            return false;
+        }
+    }
+    for (const Ziel& z : ziele) AlsBruch(*z.first, *z.second);
+    return true;
+}
+
+bool AlleAlsPunkt(std::initializer_list<PunktZiel> punkte, std::initializer_list<Ziel> weitere) {
+    for (const PunktZiel& p : punkte) {
+        if (!Passt(*p.first)) {
+            Melde(FehlerArt::Ueberlauf);
+            return false;
+        }
+    }
+    if (!AlleAlsBruch(weitere)) return false;
+    for (const PunktZiel& p : punkte) AlsPunkt(*p.first, *p.second);
+    return true;
+}
+
 bool OperandenGueltig(std::initializer_list<Bruch> werte) {
     for (const Bruch& b : werte) {
         if (b.Nenner == 0) {
@@ -50,6 +78,12 @@ bool OperandenGueltig(std::initializer_list<Bruch> werte) {
         }
     }
     return true;
+}
+
+bool PunkteGueltig(std::initializer_list<const Punkt*> punkte, std::initializer_list<Bruch> weitere) {
+    for (const Punkt* p : punkte)
+        if (!OperandenGueltig({p->x1, p->x2, p->x3})) return false;
+    return OperandenGueltig(weitere);
 }
 
 ExVektor ExVektorPQ(const ExPunkt& P, const ExPunkt& Q) { return {Q.x1 - P.x1, Q.x2 - P.x2, Q.x3 - P.x3}; }

@@ -7,6 +7,9 @@
 
 #include <gmpxx.h>
 
+#include <initializer_list>
+#include <utility>
+
 using Exakt = mpq_class;
 
 // A point or vector with exact coordinates.
@@ -28,15 +31,30 @@ inline bool Gueltig(const Punkt& p) { return Gueltig(p.x1) && Gueltig(p.x2) && G
 bool Passt(const Exakt& q);
 bool Passt(const ExPunkt& p);
 
+// The value as a double: a value that fits a 32-bit fraction exactly as Gleitwert gives it,
+// a larger one as close as the double allows.
+double Gleitwert(const Exakt& q);
+
 // q as a reduced Bruch. When it does not fit: the overflow is reported through Fehlermeldung
 // (once per computation), r is 0/0 and the result is false.
 bool AlsBruch(const Exakt& q, Bruch& r);
 // The three coordinates, all or none: on failure r's coordinates are all 0/0. The name stays.
 bool AlsPunkt(const ExPunkt& q, Punkt& r);
 
+// One result and where it goes.
+using Ziel = std::pair<const Exakt*, Bruch*>;
+using PunktZiel = std::pair<const ExPunkt*, Punkt*>;
+// Every value as a Bruch, all or none: when one does not fit a reduced 32-bit fraction the overflow
+// is reported once and false is returned with every target unchanged.
+bool AlleAlsBruch(std::initializer_list<Ziel> ziele);
+// The coordinates of every point and the further values, all or none, as AlleAlsBruch.
+bool AlleAlsPunkt(std::initializer_list<PunktZiel> punkte, std::initializer_list<Ziel> weitere = {});
+
 // Reports an operand with denominator 0 (0/0 as an overflow, anything else as a division by
 // zero) and returns false; true when every operand is valid.
 bool OperandenGueltig(std::initializer_list<Bruch> werte);
+// The same for every coordinate of the stored points and vectors, then for the further values.
+bool PunkteGueltig(std::initializer_list<const Punkt*> punkte, std::initializer_list<Bruch> weitere = {});
 
 // Componentwise and vector operations.
 ExVektor ExVektorPQ(const ExPunkt& P, const ExPunkt& Q);

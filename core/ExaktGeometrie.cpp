@@ -1,5 +1,7 @@
 #include "ExaktGeometrie.h"
 
+#include <cmath>
+
 namespace {
 
 int Negative(const Exakt& a, const Exakt& b, const Exakt& c) { return (sgn(a) < 0) + (sgn(b) < 0) + (sgn(c) < 0); }
@@ -50,12 +52,30 @@ ExPunkt ExNormalenpunkt(const ExVektor& n, const Exakt& d) {
     return {0, 0, d / n.x3};
 }
 
-ExSchnitt ExSchnittGeradeEbene(const ExPunkt& A, const ExVektor& u, const ExPunkt& Q, const ExVektor& n, ExPunkt& S) {
+ExSchnitt ExSchnittGeradeEbene(const ExPunkt& A, const ExVektor& u, const ExPunkt& Q, const ExVektor& n, ExPunkt& S,
+                               Exakt* t) {
     const Exakt un = ExSkalarprodukt(u, n);
     const Exakt wn = ExSkalarprodukt(ExVektorPQ(A, Q), n);
     if (sgn(un) == 0) return sgn(wn) == 0 ? ExSchnitt::LiegtIn : ExSchnitt::Parallel;
-    S = ExPlus(A, ExMal(wn / un, u));
+    const Exakt s = wn / un;
+    S = ExPlus(A, ExMal(s, u));
+    if (t != nullptr) *t = s;
     return ExSchnitt::Punkt;
+}
+
+void ExRichtungen(const ExVektor& n, ExVektor& u, ExVektor& v) {
+    if (sgn(n.x1) != 0) {
+        u = {-n.x2, n.x1, 0};
+        v = {n.x3, 0, -n.x1};
+    } else if (sgn(n.x2) != 0) {
+        u = {n.x2, 0, 0};
+        v = {0, n.x3, -n.x2};
+    } else {
+        u = {1, 0, 0};
+        v = {0, 1, 0};
+    }
+    u = ExGanzzahlig(u);
+    v = ExGanzzahlig(v);
 }
 
 ExPunkt ExLotfusspunktEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q) {
@@ -76,6 +96,12 @@ Exakt ExAbstandQuadrat(const ExPunkt& P, const ExPunkt& Q) {
 Exakt ExAbstandQuadratEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q) {
     const Exakt D = ExSkalarprodukt(n, ExVektorPQ(Q, P));
     return D * D / ExSkalarprodukt(n, n);
+}
+
+double ExAbstand(const ExPunkt& P, const ExPunkt& Q) { return std::sqrt(ExAbstandQuadrat(P, Q).get_d()); }
+
+double ExAbstandEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q) {
+    return std::sqrt(ExAbstandQuadratEbene(P, n, Q).get_d());
 }
 
 bool PunktInEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q) {

@@ -23,9 +23,16 @@ void ExGleichungVereinfachen(Exakt& a, Exakt& b, Exakt& c, Exakt& d);
 // (0, d/b, 0) or (0, 0, d/c); n must not be the zero vector.
 ExPunkt ExNormalenpunkt(const ExVektor& n, const Exakt& d);
 
-// Where the line A + t*u meets the plane through Q with normal n (S is set only for Punkt).
+// Where the line A + t*u meets the plane through Q with normal n (S, and the parameter *t when
+// asked for, are set only for Punkt).
 enum class ExSchnitt { Punkt, LiegtIn, Parallel };
-ExSchnitt ExSchnittGeradeEbene(const ExPunkt& A, const ExVektor& u, const ExPunkt& Q, const ExVektor& n, ExPunkt& S);
+ExSchnitt ExSchnittGeradeEbene(const ExPunkt& A, const ExVektor& u, const ExPunkt& Q, const ExVektor& n, ExPunkt& S,
+                               Exakt* t = nullptr);
+
+// The two direction vectors of the plane with normal n in the parameter form made from its
+// equation, each the shortest integer vector: (-b, a, 0) and (c, 0, -a) when a is not 0, else
+// (b, 0, 0) and (0, c, -b) when b is not 0, else the first two axes.
+void ExRichtungen(const ExVektor& n, ExVektor& u, ExVektor& v);
 
 // Feet of the perpendicular from P onto the plane through Q with normal n, and onto the line
 // A + t*u; n and u must not be the zero vector.
@@ -36,6 +43,9 @@ ExPunkt ExLotfusspunktGerade(const ExPunkt& P, const ExPunkt& A, const ExVektor&
 Exakt ExAbstandQuadrat(const ExPunkt& P, const ExPunkt& Q);
 // The squared distance of P from the plane through Q with normal n: (n.P - n.Q)^2 / n.n (n != 0).
 Exakt ExAbstandQuadratEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q);
+// The same distances as rounded measures: the root of the exact square.
+double ExAbstand(const ExPunkt& P, const ExPunkt& Q);
+double ExAbstandEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q);
 
 // Whether P lies in the plane through Q with normal n (n.P = n.Q); false for the zero normal.
 bool PunktInEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q);

@@ -33,7 +33,7 @@ bool FormenUmwandeln(const ExPunkt& m, const Exakt& r2, KugelFormen& f) {
     const ExVektor abc = ExMal(Exakt(-2), m);
     const Exakt d = r2 - ExSkalarprodukt(m, m);
     Punkt mitte, koeff;
-    if (!PunkteUmwandeln({{&m, &mitte}, {&abc, &koeff}}, {{&r2, &f.r2}, {&d, &f.d}})) return false;
+    if (!AlleAlsPunkt({{&m, &mitte}, {&abc, &koeff}}, {{&r2, &f.r2}, {&d, &f.d}})) return false;
     f.m1 = mitte.x1, f.m2 = mitte.x2, f.m3 = mitte.x3;
     f.a = koeff.x1, f.b = koeff.x2, f.c = koeff.x3;
     return true;
@@ -86,7 +86,7 @@ KugelUmformung KugelGleichungAus(const Kugel& k) {
     const ExVektor abc = ExMal(Exakt(-2), m);
     const Exakt d = Ex(f.r2) - ExSkalarprodukt(m, m);
     Punkt koeff;
-    if (!PunkteUmwandeln({{&abc, &koeff}}, {{&d, &f.d}})) return Ergebnis(KugelStatus::Rechenfehler, f);
+    if (!AlleAlsPunkt({{&abc, &koeff}}, {{&d, &f.d}})) return Ergebnis(KugelStatus::Rechenfehler, f);
     f.a = koeff.x1;
     f.b = koeff.x2;
     f.c = koeff.x3;

@@ -7,9 +7,6 @@
 #include "Exakt.h"
 #include "Zustand.h"
 
-#include <initializer_list>
-#include <utility>
-
 enum class KugelRechnung {
     Ok,
     NichtDefiniert,  // no sphere or plane (the window says which)
@@ -17,39 +14,10 @@ enum class KugelRechnung {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Conversion of the results
-
-// One result and where it goes.
-using Ziel = std::pair<const Exakt*, Bruch*>;
-// All values or none: when one does not fit a reduced 32-bit fraction the overflow is reported once
-// and false is returned with every target unchanged.
-bool AlleUmwandeln(std::initializer_list<Ziel> ziele);
-// The three coordinates of each point, all or none, as AlleUmwandeln.
-bool PunkteUmwandeln(std::initializer_list<std::pair<const ExPunkt*, Punkt*>> punkte,
-                     std::initializer_list<Ziel> weitere = {});
-
-// The value as a double: a value that fits a 32-bit fraction exactly as Gleitwert gives it,
-// a larger one as close as the double allows.
-double Gleitwert(const Exakt& q);
-
-// ---------------------------------------------------------------------------------------------
-// Vector rules
-
-// The two direction vectors of a plane with normal n (the table of the parameter form), each made
-// the shortest integer vector.
-void ExRichtungen(const ExVektor& n, ExVektor& u, ExVektor& v);
-// (ExGanzzahlig, the feet of perpendiculars and ExAbstandQuadrat are in ExaktGeometrie.h.)
-
-// Distance of A from the plane through P with normal n (Hesse normal form) in double precision, the
-// same value AbstandPunktEbene gives, but without any report: the products are formed in 64 bits.
-// All fields must be valid and n must not be the zero vector.
-double AbstandEbeneGleit(const Punkt& A, const Vektor& n, const Punkt& P);
-
-// ---------------------------------------------------------------------------------------------
 // Sphere constructions
 //
 // Each first tests its inputs: a value with denominator 0 (only a data file can bring one) is
-// reported as OperandenGueltig reports it and gives the status Ueberlauf.
+// reported as PunkteGueltig reports it and gives the status Ueberlauf.
 
 struct KugelAusDaten {
     KugelRechnung status = KugelRechnung::NichtDefiniert;

@@ -40,13 +40,7 @@ Spiegelschritt Spiegeln(const Punkt& X, const Vektor& n, const Punkt& Q) {
     if (!Rechenbar({X.x1, X.x2, X.x3, n.x1, n.x2, n.x3, Q.x1, Q.x2, Q.x3}, n)) return s;
     const ExSchritt e = ExSpiegeln(Ex(X), Ex(n), Ex(Q));
     // The three are shown together: all of them fit, or nothing is taken.
-    if (!Passt(e.L) || !Passt(e.D) || !Passt(e.bild)) {
-        Melde(FehlerArt::Ueberlauf);
-        return s;
-    }
-    AlsPunkt(e.L, s.L);
-    AlsPunkt(e.D, s.D);
-    AlsPunkt(e.bild, s.bild);
+    if (!AlleAlsPunkt({{&e.L, &s.L}, {&e.D, &s.D}, {&e.bild, &s.bild}})) return s;
     s.geschafft = 3;
     return s;
 }
@@ -74,7 +68,7 @@ GeradenSpiegelung GeradeSpiegeln(const Punkt& A, const Vektor& u, const Vektor& 
     const ExVektor w = ExGanzzahlig(ExVektorPQ(S, ExSpiegeln(B, en, eQ).bild));
     Punkt aufpunkt;
     Vektor richtung;
-    if (!AlsPunkt(S, aufpunkt) || !AlsPunkt(w, richtung)) return g;
+    if (!AlleAlsPunkt({{&S, &aufpunkt}, {&w, &richtung}})) return g;
     g.aufpunkt = aufpunkt;
     g.richtung = richtung;
     g.fertig = true;
@@ -93,9 +87,10 @@ bool ParallelSpiegeln(const Ebene& E, const Ebene& F, EbenenSpiegelung& e) {
     const ExVektor nF = Ex(F.Normalenvektor);
     const ExSchritt q = ExSpiegeln(Ex(E.Normalenpunkt), nF, Ex(F.Normalenpunkt));
     if (IstNull(q.D)) e.lage = EbeneZuEbene::Identisch;
+    const Exakt xd = ExSkalarprodukt(nF, q.bild);
     Punkt bild;
     Bruch d;
-    if (!AlsPunkt(q.bild, bild) || !AlsBruch(ExSkalarprodukt(nF, q.bild), d)) return false;
+    if (!AlleAlsPunkt({{&q.bild, &bild}}, {{&xd, &d}})) return false;
     Ebene& b = e.bild;
     b.Normalenvektor = F.Normalenvektor;
     b.u = F.u;
@@ -130,8 +125,8 @@ bool SchnittSpiegeln(const Ebene& E, const Ebene& F, EbenenSpiegelung& e) {
     ExVorzeichenregel(n.x1, n.x2, n.x3, d);
 
     Ebene b;
-    if (!AlsPunkt(n, b.Normalenvektor) || !AlsBruch(d, b.d) || !AlsPunkt(Y, b.Aufpunkt) ||
-        !AlsPunkt(X, b.Normalenpunkt) || !AlsPunkt(c, b.u) || !AlsPunkt(v, b.v))
+    if (!AlleAlsPunkt({{&n, &b.Normalenvektor}, {&Y, &b.Aufpunkt}, {&X, &b.Normalenpunkt}, {&c, &b.u}, {&v, &b.v}},
+                      {{&d, &b.d}}))
         return false;
     e.bild = b;
     return true;

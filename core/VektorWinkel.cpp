@@ -33,18 +33,25 @@ VektorWinkel WinkelZwischen(const Gleitvektor& a, const Gleitvektor& b) {
     return {VektorWinkel::Grad, w};
 }
 
-VektorWinkel WinkelExakt(const Vektor& a, const Vektor& b) {
-    const auto exakt = [](const Vektor& v) {
-        const auto wert = [](const Bruch& x) { return Gueltig(x) ? Ex(x) : Exakt(0); };
-        return ExVektor{wert(v.x1), wert(v.x2), wert(v.x3)};
-    };
-    const ExVektor ea = exakt(a), eb = exakt(b);
-    if (IstNull(ea) || IstNull(eb)) return {VektorWinkel::NichtDefiniert, 0};
-    const int s = sgn(ExSkalarprodukt(ea, eb));
+ExPunkt ExaktBild(const Punkt& p) {
+    const auto wert = [](const Bruch& x) { return Gueltig(x) ? Ex(x) : Exakt(0); };
+    return {wert(p.x1), wert(p.x2), wert(p.x3)};
+}
+
+VektorWinkel WinkelExakt(const ExVektor& a, const ExVektor& b, const Gleitvektor& ga, const Gleitvektor& gb) {
+    if (IstNull(a) || IstNull(b)) return {VektorWinkel::NichtDefiniert, 0};
+    const int s = sgn(ExSkalarprodukt(a, b));
     if (s == 0) return {VektorWinkel::Rechtwinklig, 90};
-    if (IstNull(ExKreuzprodukt(ea, eb))) return {VektorWinkel::Grad, s > 0 ? 0.0 : 180.0};
-    VektorWinkel w = WinkelZwischen(Gleitbild(a), Gleitbild(b));
+    if (IstNull(ExKreuzprodukt(a, b))) return {VektorWinkel::Grad, s > 0 ? 0.0 : 180.0};
+    VektorWinkel w = WinkelZwischen(ga, gb);
+    // Images that round to the zero vector: the measure comes from the exact vectors instead.
+    if (w.art == VektorWinkel::NichtDefiniert)
+        w = WinkelZwischen({a.x1.get_d(), a.x2.get_d(), a.x3.get_d()}, {b.x1.get_d(), b.x2.get_d(), b.x3.get_d()});
     // A cosine that rounds to 0 is still not a right angle.
     if (w.art != VektorWinkel::Grad) w = {VektorWinkel::Grad, 90};
     return w;
+}
+
+VektorWinkel WinkelExakt(const Vektor& a, const Vektor& b) {
+    return WinkelExakt(ExaktBild(a), ExaktBild(b), Gleitbild(a), Gleitbild(b));
 }

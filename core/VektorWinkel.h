@@ -3,6 +3,7 @@
 // angle of a figure.
 #pragma once
 
+#include "Exakt.h"
 #include "Zustand.h"
 
 #include <array>
@@ -27,3 +28,9 @@ VektorWinkel WinkelZwischen(const Gleitvektor& a, const Gleitvektor& b);
 // dot product 0 Rechtwinklig, parallel vectors 0 and opposite ones 180 degrees; any other angle as
 // above. A coordinate with denominator 0 is taken as 0, as Gleitbild does.
 VektorWinkel WinkelExakt(const Vektor& a, const Vektor& b);
+// The same for exact vectors given with their floating-point images ga and gb (a difference of two
+// points and the difference of their images): the cases decided on a and b, any other angle from
+// ga and gb.
+VektorWinkel WinkelExakt(const ExVektor& a, const ExVektor& b, const Gleitvektor& ga, const Gleitvektor& gb);
+// The exact value of p with a coordinate of denominator 0 taken as 0, as Gleitbild takes it.
+ExPunkt ExaktBild(const Punkt& p);

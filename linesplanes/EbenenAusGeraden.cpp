@@ -1,6 +1,6 @@
 #include "EbenenAusGeraden.h"
 
-#include "ExaktFenster.h"
+#include "Exakt.h"
 
 #include "Geometrie.h"
 #include "Listentexte.h"
@@ -11,10 +11,10 @@ namespace {
 // shortest integer vector of u x v, d = n . N, the normal point N. The chain is exact; v, n and d
 // are stored, so all three must fit. False after a reported error.
 bool ArbeitsebeneSetzen(const Punkt& A, const Vektor& u, const ExVektor& v, const Punkt& N) {
-    const ExVektor xn = ExRichtungGanzzahlig(ExKreuzprodukt(Ex(u), v));
+    const ExVektor xn = ExGanzzahlig(ExKreuzprodukt(Ex(u), v));
     const Exakt xd = ExSkalarprodukt(xn, Ex(N));
     Ebene e;
-    if (!AlleAlsPunkt({{&v, &e.v}, {&xn, &e.Normalenvektor}}) || !AlleAlsBruch({{&xd, &e.d}})) return false;
+    if (!AlleAlsPunkt({{&v, &e.v}, {&xn, &e.Normalenvektor}}, {{&xd, &e.d}})) return false;
     e.Aufpunkt = A;
     e.u = u;
     e.Normalenpunkt = N;
@@ -69,7 +69,7 @@ void Eausgh::ListeKlick() {
     const Gerade h = M().Geraden[kh];
     // The position is decided exactly; w from h to g is stored only as the second direction of
     // two parallel lines.
-    if (!ExaktLesen({&g.Aufpunkt, &g.Richtung, &h.Aufpunkt, &h.Richtung})) return;
+    if (!PunkteGueltig({&g.Aufpunkt, &g.Richtung, &h.Aufpunkt, &h.Richtung})) return;
     const ExVektor ug = Ex(g.Richtung), uh = Ex(h.Richtung);
     const ExVektor w = ExVektorPQ(Ex(h.Aufpunkt), Ex(g.Aufpunkt));
     const bool nichtParallel = !IstNull(ExKreuzprodukt(ug, uh));
@@ -151,8 +151,8 @@ void EausPug::ListeKlick() {
         Label3->setText("Richtungsvektor ist Nullvektor");
         return;
     }
-    if (!ExaktLesen({&P, &g.Aufpunkt, &g.Richtung})) return;
-    if (ExLiegtAufGerade(Ex(P), Ex(g.Aufpunkt), Ex(g.Richtung))) {
+    if (!PunkteGueltig({&P, &g.Aufpunkt, &g.Richtung})) return;
+    if (PunktAufGerade(Ex(P), Ex(g.Aufpunkt), Ex(g.Richtung))) {
         Label3->setText("Ebene nicht definiert : P liegt auf g");
         return;
     }

@@ -1,6 +1,6 @@
 #include "LageEbeneEbene.h"
 
-#include "ExaktFenster.h"
+#include "Exakt.h"
 #include "Geometrie.h"
 #include "Runden.h"
 #include "Zahltext.h"
@@ -68,7 +68,7 @@ void lageEE::LageBerechnen() {
 
     const Vektor nE = m.Ebenen[e].Normalenvektor, nF = m.Ebenen[f].Normalenvektor;
     const Punkt QE = m.Ebenen[e].Normalenpunkt, QF = m.Ebenen[f].Normalenpunkt;
-    if (!ExaktLesen({&nE, &nF, &QE, &QF})) return;
+    if (!PunkteGueltig({&nE, &nF, &QE, &QF})) return;
     const ExVektor xnE = Ex(nE), xnF = Ex(nF);
     const ExPunkt xQE = Ex(QE), xQF = Ex(QF);
     const ExVektor xw = ExKreuzprodukt(xnE, xnF);
@@ -81,16 +81,18 @@ void lageEE::LageBerechnen() {
             return;
         }
         // Parallel unless QE lies in F, decided exactly.
-        const ExPunkt L = ExLotEbene(xQE, xnF, xQF);
-        if (!(L == xQE))
-            Label3->setText("E  ist parallel zu  F  mit Abstand  d(E,F) = " + ZahlText(StellenRunden(ExAbstand(L, xQE), 3)));
+        if (!PunktInEbene(xQE, xnF, xQF))
+            Label3->setText("E  ist parallel zu  F  mit Abstand  d(E,F) = " +
+                            ZahlText(StellenRunden(ExAbstandEbene(xQE, xnF, xQF), 3)));
         return;
     }
 
     // quer runs within E across the line of intersection; where it meets F lies a point of s.
     const ExVektor quer = ExKreuzprodukt(xnE, xw);
-    const ExPunkt xX = ExLageGeradeEbene(xQE, quer, xQF, xnF).S;
-    const ExVektor xg = ExRichtungGanzzahlig(xw);
+    // quer.nF = -|nE x nF|^2 is not 0: quer always meets F.
+    ExPunkt xX;
+    ExSchnittGeradeEbene(xQE, quer, xQF, xnF, xX);
+    const ExVektor xg = ExGanzzahlig(xw);
     Punkt X;
     Vektor w;
     if (!AlleAlsPunkt({{&xX, &X}, {&xg, &w}})) return;

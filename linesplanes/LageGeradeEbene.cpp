@@ -1,6 +1,7 @@
 #include "LageGeradeEbene.h"
 
-#include "ExaktFenster.h"
+#include "Exakt.h"
+#include "Geometrie.h"
 #include "Runden.h"
 #include "Zahltext.h"
 
@@ -55,26 +56,28 @@ void lagegE::LageBerechnen() {
     const Vektor u = M().Geraden[g].Richtung;
     const Vektor n = M().Ebenen[e].Normalenvektor;
     const Punkt Qe = M().Ebenen[e].Normalenpunkt;
-    if (!ExaktLesen({&A, &u, &n, &Qe})) return;
-    const ExGeradeEbene x = ExLageGeradeEbene(Ex(A), Ex(u), Ex(Qe), Ex(n));
+    if (!PunkteGueltig({&A, &u, &n, &Qe})) return;
+    ExPunkt xS;
+    Exakt xt;
+    const ExSchnitt lage = ExSchnittGeradeEbene(Ex(A), Ex(u), Ex(Qe), Ex(n), xS, &xt);
 
-    if (x.lage != ExLage::Schneidet) {
+    if (lage != ExSchnitt::Punkt) {
         // Parallel to E or lying in it, decided exactly; a plane without a normal has no distance.
         if (IstNull(Ex(n))) {
             Melde(FehlerArt::Ueberlauf);
             return;
         }
-        if (x.lage == ExLage::LiegtIn)
+        if (lage == ExSchnitt::LiegtIn)
             Label3->setText("g  liegt in  E  :  d(g,E) = 0");
         else
             Label3->setText("g  ist parallel zu  E  mit Abstand  d(g,E) = " +
-                            ZahlText(StellenRunden(ExAbstandPunktEbene(Ex(A), Ex(n), Ex(Qe)), 3)));
+                            ZahlText(StellenRunden(AbstandPunktEbene(A, n, Qe), 3)));
         return;
     }
 
     Punkt S;
     Bruch t;
-    if (!AlleAlsPunkt({{&x.S, &S}}) || !AlleAlsBruch({{&x.t, &t}})) return;
+    if (!AlleAlsPunkt({{&xS, &S}}, {{&xt, &t}})) return;
     Label3->setText("g  schneidet  E  in  S  :  Parameterwert für  g  : t = " + Q(BruchText(t)));
     KaestenSchreiben(Schnittpunkt(), S);
     Text4->setText("S");

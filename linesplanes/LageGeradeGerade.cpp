@@ -79,7 +79,7 @@ void lagegh::LageBerechnen() {
 
     const Punkt Pg = M().Geraden[g].Aufpunkt, Ph = M().Geraden[h].Aufpunkt;
     const Vektor ug = M().Geraden[g].Richtung, uh = M().Geraden[h].Richtung;
-    if (!ExaktLesen({&Pg, &Ph, &ug, &uh})) return;
+    if (!PunkteGueltig({&Pg, &Ph, &ug, &uh})) return;
     const Paar p{Ex(Pg), Ex(Ph), Ex(ug), Ex(uh)};
     const ExVektor w = ExVektorPQ(p.Pg, p.Ph);
 
@@ -98,8 +98,10 @@ void lagegh::LageBerechnen() {
 void lagegh::Windschief(const Paar& p) {
     // G: where g meets the plane through h that holds the common perpendicular; H the other way.
     const ExVektor n = ExKreuzprodukt(p.ug, p.uh);
-    const ExPunkt xG = ExLageGeradeEbene(p.Pg, p.ug, p.Ph, ExKreuzprodukt(n, p.uh)).S;
-    const ExPunkt xH = ExLageGeradeEbene(p.Ph, p.uh, p.Pg, ExKreuzprodukt(n, p.ug)).S;
+    // ug.(n x uh) = -|n|^2 is not 0 for skew lines, so both meet their plane.
+    ExPunkt xG, xH;
+    ExSchnittGeradeEbene(p.Pg, p.ug, p.Ph, ExKreuzprodukt(n, p.uh), xG);
+    ExSchnittGeradeEbene(p.Ph, p.uh, p.Pg, ExKreuzprodukt(n, p.ug), xH);
     Punkt Gf, Hf;
     if (!AlleAlsPunkt({{&xG, &Gf}, {&xH, &Hf}})) return;
     Label4->setText("g und h sind windschief mit Abstand d(g,h)=d(G,H) = ");
@@ -121,7 +123,7 @@ void lagegh::Schneiden(const Paar& p, const Vektor& ug, const Vektor& uh) {
     const ExPunkt xS = ExPlus(p.Ph, ExMal(xt, p.uh));
     Bruch s, t;
     Punkt Sp;
-    if (!AlleAlsBruch({{&xs, &s}, {&xt, &t}}) || !AlleAlsPunkt({{&xS, &Sp}})) return;
+    if (!AlleAlsPunkt({{&xS, &Sp}}, {{&xs, &s}, {&xt, &t}})) return;
     Label4->setText("g und h schneiden sich in S");
     Text4->setText("S");
     Label1->setText("Gerade  g  :  Parameterwert  t = " + Q(BruchText(s)));
@@ -137,7 +139,7 @@ void lagegh::Schneiden(const Paar& p, const Vektor& ug, const Vektor& uh) {
 
 void lagegh::Parallel(const Paar& p) {
     Label4->setText("g und h sind parallel mit Abstand d(g,h) = ");
-    const ExPunkt F = ExLotGerade(p.Pg, p.Ph, p.uh);
+    const ExPunkt F = ExLotfusspunktGerade(p.Pg, p.Ph, p.uh);
     Label4->setText(Label4->text() + Abstand(ExAbstand(F, p.Pg)));
 }
 

@@ -5,7 +5,7 @@
 // and can be added to the points.
 #pragma once
 
-#include "ExaktFenster.h"
+#include "Exakt.h"
 
 #include "Dialogregeln.h"
 #include "Fenster.h"

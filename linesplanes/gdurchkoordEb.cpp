@@ -2,7 +2,7 @@
 
 #include "Bruch.h"
 #include "Einzeichnen.h"
-#include "ExaktFenster.h"
+#include "Exakt.h"
 #include "Geometrie.h"
 
 #include <QString>
@@ -162,7 +162,7 @@ bool gdurchkoordEb::Durchstosspunkt(int i, const Gerade& g) {
     const Bruch uj = Koordinate(u, j), Aj = Koordinate(A, j);
     if (uj.Zaehler != 0) {
         // D = A + t*u with t = -Aj/uj, exact (coordinate j comes out 0); only D must fit.
-        if (!ExaktLesen({&A, &u})) return false;
+        if (!PunkteGueltig({&A, &u})) return false;
         const Exakt t = -Ex(Aj) / Ex(uj);
         const ExPunkt xD = ExPlus(Ex(A), ExMal(t, Ex(u)));
         Punkt D;

@@ -1,6 +1,7 @@
 #include "lagePE.h"
 
-#include "ExaktFenster.h"
+#include "Exakt.h"
+#include "Geometrie.h"
 #include "Runden.h"
 #include "Zahltext.h"
 
@@ -42,7 +43,7 @@ void lagePE::berechnen() {
 
     const Punkt& P = M().Punkte[p];
     const Ebene& E = M().Ebenen[k];
-    if (!ExaktLesen({&P, &E.Normalenvektor, &E.Normalenpunkt})) return;
+    if (!PunkteGueltig({&P, &E.Normalenvektor, &E.Normalenpunkt})) return;
     const ExPunkt xP = Ex(P), xQ = Ex(E.Normalenpunkt);
     const ExVektor n = Ex(E.Normalenvektor);
     // A plane without a normal has no distance (0/0).
@@ -51,11 +52,11 @@ void lagePE::berechnen() {
         return;
     }
     Punkt L;
-    if (!AlsPunkt(ExLotEbene(xP, n, xQ), L)) return;
+    if (!AlsPunkt(ExLotfusspunktEbene(xP, n, xQ), L)) return;
     KaestenSchreiben({Text1, Text2, Text3}, L);
     Text4->setText("L");
-    QString zeile = "d(P,E) = " + ZahlText(StellenRunden(ExAbstandPunktEbene(xP, n, xQ), 3));
-    if (ExLiegtInEbene(xP, n, xQ)) zeile += "  :  P liegt in E";
+    QString zeile = "d(P,E) = " + ZahlText(StellenRunden(AbstandPunktEbene(P, E.Normalenvektor, E.Normalenpunkt), 3));
+    if (PunktInEbene(xP, n, xQ)) zeile += "  :  P liegt in E";
     Label5->setText(zeile);
 }
 

@@ -2,7 +2,7 @@
 
 #include "Ebenenlage.h"
 #include "Einzeichnen.h"
-#include "ExaktFenster.h"
+#include "Exakt.h"
 #include "Geometrie.h"
 #include "Listentexte.h"
 #include "lageebene.h"
@@ -245,7 +245,7 @@ bool spurpunkte::SpurgeradenRechnen(int k) {
         k[j] = Ex(y);
         const ExVektor xu{k[0], k[1], k[2]};
         // The negated coordinates need not fit; the integer direction must.
-        const ExVektor xg = ExRichtungGanzzahlig(xu);
+        const ExVektor xg = ExGanzzahlig(xu);
         Vektor u;
         if (!AlleAlsPunkt({{&xg, &u}})) return false;
         return Spur(linie, *auf, u);

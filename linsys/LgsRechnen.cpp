@@ -43,19 +43,13 @@ void MalPlusMal(Exakt& ziel, const Exakt& p, const Exakt& q, const Exakt& r, con
     if (Ganz(p) && Ganz(q) && Ganz(r) && Ganz(s)) {
         mpz_mul(a.h1.get_num_mpz_t(), p.get_num_mpz_t(), q.get_num_mpz_t());
         mpz_mul(a.h2.get_num_mpz_t(), r.get_num_mpz_t(), s.get_num_mpz_t());
-        if (plus)
-            mpz_add(ziel.get_num_mpz_t(), a.h1.get_num_mpz_t(), a.h2.get_num_mpz_t());
-        else
-            mpz_sub(ziel.get_num_mpz_t(), a.h1.get_num_mpz_t(), a.h2.get_num_mpz_t());
+        (plus ? mpz_add : mpz_sub)(ziel.get_num_mpz_t(), a.h1.get_num_mpz_t(), a.h2.get_num_mpz_t());
         mpz_set_ui(ziel.get_den_mpz_t(), 1);
         return;
     }
     mpq_mul(a.h1.get_mpq_t(), p.get_mpq_t(), q.get_mpq_t());
     mpq_mul(a.h2.get_mpq_t(), r.get_mpq_t(), s.get_mpq_t());
-    if (plus)
-        mpq_add(ziel.get_mpq_t(), a.h1.get_mpq_t(), a.h2.get_mpq_t());
-    else
-        mpq_sub(ziel.get_mpq_t(), a.h1.get_mpq_t(), a.h2.get_mpq_t());
+    (plus ? mpq_add : mpq_sub)(ziel.get_mpq_t(), a.h1.get_mpq_t(), a.h2.get_mpq_t());
 }
 
 // Division-free forward elimination of a.m into row echelon form; the first `spalten` columns of

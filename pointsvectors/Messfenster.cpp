@@ -99,9 +99,13 @@ void WinkelPAQ::Messen(int liste) {
     }
     Label14->setText("");
     Label18->setText("");
-    const Gleitvektor A = Gleitbild(m.Punkte[j]);
-    const VektorWinkel w =
-        WinkelZwischen(GleitDifferenz(A, Gleitbild(m.Punkte[i])), GleitDifferenz(A, Gleitbild(m.Punkte[k])));
+    // The legs P - A and Q - A: zero legs, right angles, 0 and 180 degrees decided exactly, any
+    // other angle from the differences of the floating-point images.
+    const Punkt &P = m.Punkte[i], &A = m.Punkte[j], &Q = m.Punkte[k];
+    const ExPunkt xA = ExaktBild(A);
+    const Gleitvektor gA = Gleitbild(A);
+    const VektorWinkel w = WinkelExakt(ExVektorPQ(xA, ExaktBild(P)), ExVektorPQ(xA, ExaktBild(Q)),
+                                       GleitDifferenz(gA, Gleitbild(P)), GleitDifferenz(gA, Gleitbild(Q)));
     if (w.art == VektorWinkel::NichtDefiniert) Label14->setText("nicht definiert");
     Text10->setText(WinkelText(w));
 }
@@ -175,7 +179,7 @@ void Winkelvv::Messen(int liste) {
         Label7->setText("");
     }
     if (i == 0 || j == 0) return;
-    const VektorWinkel w = WinkelZwischen(Gleitbild(m.Vektoren[i]), Gleitbild(m.Vektoren[j]));
+    const VektorWinkel w = WinkelExakt(m.Vektoren[i], m.Vektoren[j]);
     Label5->setText(w.art == VektorWinkel::NichtDefiniert ? "Winkel nicht definiert" : "");
     Text7->setText(WinkelText(w));
 }

@@ -1,7 +1,7 @@
 #include "PunktGerade.h"
 
 #include "Bruch.h"
-#include "ExaktFenster.h"
+#include "Exakt.h"
 #include "Geometrie.h"
 #include "Hooks.h"
 #include "Runden.h"
@@ -67,10 +67,10 @@ void abstandPG::Waehlen() {
     if (r.abbrechen()) return;
     // On the line (decided exactly) the parameter of P is shown too.
     Bruch t{0, 0};
-    if (ExaktLesen({&P, &g.Aufpunkt, &g.Richtung})) {
+    if (PunkteGueltig({&P, &g.Aufpunkt, &g.Richtung})) {
         const ExPunkt xP = Ex(P), xA = Ex(g.Aufpunkt);
         const ExVektor u = Ex(g.Richtung);
-        if (ExLiegtAufGerade(xP, xA, u) && !AlsBruch(ExSkalarprodukt(ExVektorPQ(xA, xP), u) / ExSkalarprodukt(u, u), t))
+        if (PunktAufGerade(xP, xA, u) && !AlsBruch(ExSkalarprodukt(ExVektorPQ(xA, xP), u) / ExSkalarprodukt(u, u), t))
             return;
     }
     if (r.abbrechen()) return;

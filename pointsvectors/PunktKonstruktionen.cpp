@@ -1,6 +1,6 @@
 #include "PunktKonstruktionen.h"
 
-#include "ExaktFenster.h"
+#include "Exakt.h"
 #include "Geometrie.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -117,7 +117,7 @@ void SpiegelnPP::Waehlen(bool aListe) {
     if (!aListe && kz > 0) KaestenSchreiben({Text4, Text5, Text6}, GespeicherterPunkt(kz));
     if (ka == 0 || kz == 0) return;
     const Punkt A = GespeicherterPunkt(ka), Z = GespeicherterPunkt(kz);
-    if (!ExaktLesen({&A, &Z})) return;
+    if (!PunkteGueltig({&A, &Z})) return;
     // A' = Z + (Z - A), exact; only A' must fit.
     const ExPunkt xBild = ExPlus(Ex(Z), ExVektorPQ(Ex(A), Ex(Z)));
     Punkt bild;
@@ -177,7 +177,7 @@ void mittePQ::Waehlen() {
     if (kq == 0) Label8->setText("kein Punkt ausgewählt");
     if (kp == 0 || kq == 0) return;
     const Punkt P = GespeicherterPunkt(kp), Q = GespeicherterPunkt(kq);
-    if (!ExaktLesen({&P, &Q})) return;
+    if (!PunkteGueltig({&P, &Q})) return;
     // The sum P + Q may exceed 32 bits where the midpoint does not.
     const ExPunkt xMitte = ExMal(Exakt(1, 2), ExPlus(Ex(P), Ex(Q)));
     Punkt mitte;

@@ -1,6 +1,6 @@
 #include "Pyramiden.h"
 
-#include "ExaktFenster.h"
+#include "Exakt.h"
 
 #include "Dialogregeln.h"
 #include "Figurtexte.h"
@@ -16,7 +16,7 @@ namespace {
 // measures are shown, so nothing here can overflow.
 bool HoeheUndVolumen(const ExPunkt& S, const ExVektor& n, const ExPunkt& A, double g, QLabel* hoehe, QLabel* volumen) {
     if (IstNull(n)) return false;
-    const double h = ExAbstand(ExLotEbene(S, n, A), S);
+    const double h = ExAbstandEbene(S, n, A);
     hoehe->setText("Höhe  h = " + FigurMass(h));
     volumen->setText("Volumen  V = " + FigurMass(g * h / 3));
     return true;
@@ -48,7 +48,7 @@ void pyramide::Berechnen() {
         return;
     }
     const Punkt A = M().Punkte[a], B = M().Punkte[b], C = M().Punkte[c], S = M().Punkte[s];
-    if (!ExaktLesen({&A, &B, &C, &S})) return;
+    if (!PunkteGueltig({&A, &B, &C, &S})) return;
     const ExPunkt xA = Ex(A), xS = Ex(S);
     const ExVektor u = ExVektorPQ(xA, Ex(B)), v = ExVektorPQ(xA, Ex(C)), w = ExVektorPQ(xA, xS);
     if (sgn(ExSpatprodukt(u, v, w)) == 0) {
@@ -104,6 +104,6 @@ void vpyram::Berechnen() {
     }
     const double g = TrapezFlaeche(A, B, C, D, v.abParallelCd);
     Label6->setText("Grundfläche  A = " + FigurMass(g));
-    if (!ExaktLesen({&S, &A, &v.n})) return;
+    if (!PunkteGueltig({&S, &A, &v.n})) return;
     HoeheUndVolumen(Ex(S), Ex(v.n), Ex(A), g, Label8, Label7);
 }

@@ -1,6 +1,6 @@
 #include "Unabhaengigkeit.h"
 
-#include "ExaktFenster.h"
+#include "Exakt.h"
 
 #include "Geometrie.h"
 
@@ -46,7 +46,7 @@ void unabhuv::Pruefen() {
     if (k[0] == 0 || k[1] == 0) return;
     // Decided exactly: the cross product is never shown, so it cannot overflow.
     const Vektor &u = M().Vektoren[k[0]], &v = M().Vektoren[k[1]];
-    if (!ExaktLesen({&u, &v})) return;
+    if (!PunkteGueltig({&u, &v})) return;
     Label1->setText(IstNull(ExKreuzprodukt(Ex(u), Ex(v))) ? "u,v linear abhängig" : "u,v linear unabhängig");
 }
 
@@ -76,7 +76,7 @@ void unabhuvw::Pruefen() {
     if (k[0] == 0 || k[1] == 0 || k[2] == 0) return;
     const Modul& m = M();
     const Vektor &u = m.Vektoren[k[0]], &v = m.Vektoren[k[1]], &w = m.Vektoren[k[2]];
-    if (!ExaktLesen({&u, &v, &w})) return;
+    if (!PunkteGueltig({&u, &v, &w})) return;
     // Exact; only the determinant itself must fit.
     const Exakt xD = ExSpatprodukt(Ex(u), Ex(v), Ex(w));
     Bruch D;

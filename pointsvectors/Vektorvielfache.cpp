@@ -1,6 +1,6 @@
 #include "Vektorvielfache.h"
 
-#include "ExaktFenster.h"
+#include "Exakt.h"
 #include "Geometrie.h"
 #include "Parser.h"
 #include "Runden.h"
@@ -92,7 +92,7 @@ void vielfach::FaktorGeaendert() {
 
 void vielfach::Vervielfachen(const Bruch& r, int k) {
     const Vektor& v = M().Vektoren[k];
-    if (!ExaktLesen({&v})) return;
+    if (!PunkteGueltig({&v})) return;
     const ExVektor xw = ExMal(Ex(r), Ex(v));
     Vektor w;
     if (!AlleAlsPunkt({{&xw, &w}})) return;
@@ -172,7 +172,7 @@ void LinK::Kombinieren() {
         // A list without a selection adds nothing.
         if (k == 0) continue;
         const Vektor& v = M().Vektoren[k];
-        if (!ExaktLesen({&v})) return;
+        if (!PunkteGueltig({&v})) return;
         summe = ExPlus(summe, ExMal(Ex(faktor), Ex(v)));
     }
     Vektor ergebnis;

@@ -104,7 +104,7 @@ bool wiDreieck::Seiten(Auswahl& s, const Rechenprotokoll& r) {
     s.B = M().Punkte[s.b];
     s.C = M().Punkte[s.c];
     // The sides are exact and never shown, so they cannot overflow.
-    if (!ExaktLesen({&s.A, &s.B, &s.C})) return false;
+    if (!PunkteGueltig({&s.A, &s.B, &s.C})) return false;
     const ExPunkt A = Ex(s.A), B = Ex(s.B), C = Ex(s.C);
     s.AB = ExVektorPQ(A, B);
     s.AC = ExVektorPQ(A, C);

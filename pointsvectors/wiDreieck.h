@@ -3,7 +3,7 @@
 // the triangle drawn into the main picture.
 #pragma once
 
-#include "ExaktFenster.h"
+#include "Exakt.h"
 
 #include "Dialogregeln.h"
 #include "Figurtexte.h"

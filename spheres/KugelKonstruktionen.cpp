@@ -252,7 +252,7 @@ void KausBur::Berechnen() {
         return;
     }
     if (!OperandenGueltig({Ms.x1, Ms.x2, Ms.x3})) return;
-    const double abstand = AbstandEbeneGleit(Ms, n, Aufpunkt);
+    const double abstand = AbstandPunktEbene(Ms, n, Aufpunkt);
     const bool nichtAufE = std::fabs(abstand) > 0.0001;
     if (nichtAufE) Label11->setText("Schnittkreismittelpunkt M' nicht auf E");
     if (r2.Zaehler <= 0 || rs2.Zaehler <= 0 || r2.Nenner == 0 || rs2.Nenner == 0 || nichtAufE) return;

@@ -294,7 +294,7 @@ void lagegk::Berechnen() {
 void lagegk::Tangente(const ExPunkt& F, const Punkt& Mitte, double r) {
     const ExPunkt z = ExPlus(Ex(Mitte), ExVektorPQ(F, Ex(Mitte)));
     Punkt beruehr, Z;
-    if (!PunkteUmwandeln({{&F, &beruehr}, {&z, &Z}})) return;
+    if (!AlleAlsPunkt({{&F, &beruehr}, {&z, &Z}})) return;
     Label3->setText("die Gerade ist Tangente an die Kugel");
     Label4->setText("Berührpunkt");
     Label8->setText("min. Abstand = 0");
@@ -309,7 +309,7 @@ void lagegk::Tangente(const ExPunkt& F, const Punkt& Mitte, double r) {
 // The point of the line nearest to the sphere (exact) and the point of the sphere nearest to the line.
 void lagegk::Passante(const ExPunkt& F, const Punkt& Mitte, double r, double dist) {
     Punkt naechster;
-    if (!PunkteUmwandeln({{&F, &naechster}})) return;
+    if (!AlleAlsPunkt({{&F, &naechster}})) return;
     Label3->setText("die Gerade ist Passante");
     Text1->setText("N");
     Label8->setText("min. Abstand = " + Gerundet(dist - r, 4));
@@ -409,8 +409,8 @@ void lageEK::Berechnen() {
 
     const ExPunkt fuss = ExLotfusspunktEbene(Ex(Mitte), Ex(n), Ex(E.Aufpunkt));
     Punkt F;
-    if (!PunkteUmwandeln({{&fuss, &F}})) return;
-    const double d = AbstandEbeneGleit(Mitte, n, E.Aufpunkt);
+    if (!AlleAlsPunkt({{&fuss, &F}})) return;
+    const double d = AbstandPunktEbene(Mitte, n, E.Aufpunkt);
     const double radius = std::sqrt(Gleitwert(K.RadiusQuadrat));
 
     KaestenSchreiben({Text2, Text3, Text4}, F);

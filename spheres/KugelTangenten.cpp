@@ -360,10 +360,10 @@ void lageKK::Berechnen() {
     Bruch rs2;
     if (MitEbene(lage)) {
         const bool passt = lage == KugelLage::Schneiden
-                               ? PunkteUmwandeln({{&e.n, &ebene.Normalenvektor}, {&e.u, &ebene.u}, {&e.v, &ebene.v},
+                               ? AlleAlsPunkt({{&e.n, &ebene.Normalenvektor}, {&e.u, &ebene.u}, {&e.v, &ebene.v},
                                                   {&e.Q, &ebene.Aufpunkt}, {&e.F, &F}},
                                                  {{&e.d, &ebene.d}, {&e.rs2, &rs2}})
-                               : PunkteUmwandeln({{&e.n, &ebene.Normalenvektor}, {&e.u, &ebene.u}, {&e.v, &ebene.v},
+                               : AlleAlsPunkt({{&e.n, &ebene.Normalenvektor}, {&e.u, &ebene.u}, {&e.v, &ebene.v},
                                                   {&e.Q, &ebene.Aufpunkt}, {&e.F, &F}},
                                                  {{&e.d, &ebene.d}});
         if (!passt) {

@@ -1,6 +1,7 @@
 // The sphere computations and the two sphere forms against an independent exact reference
 // (Boost's cpp_rational): whenever every result fits a 32-bit fraction the values are equal and
 // nothing is reported; whenever one does not fit there is exactly one report and nothing is given.
+#include "Geometrie.h"
 #include "Kugelformen.h"
 #include "Kugelrechnung.h"
 #include "KernRecorder.h"
@@ -322,7 +323,7 @@ RC_GTEST_PROP(KugelLagenExakt, ConversionGivesAllResultsOrNoneWithOneReport, ())
     Pruefen(passt, [&] {
         Punkt P;
         Bruch Q{7, 7};
-        RC_ASSERT(PunkteUmwandeln({{&p, &P}}, {{&q, &Q}}) == passt);
+        RC_ASSERT(AlleAlsPunkt({{&p, &P}}, {{&q, &Q}}) == passt);
         if (passt) {
             RC_ASSERT(Gleich(P, pr));
             RC_ASSERT(Gleich(Q, qr));
@@ -337,7 +338,7 @@ RC_GTEST_PROP(KugelLagenExakt, PlaneDistanceAgreesWithTheExactValue, ()) {
     const Punkt a = *punkt(), p = *punkt(), n = *punkt();
     RC_PRE(!IstNullRef(Rat(n)));
     KernRecorder rec;
-    const double d = AbstandEbeneGleit(a, n, p);
+    const double d = AbstandPunktEbene(a, n, p);
     RC_ASSERT(rec.meldungen.empty());
     const cpp_rational z = Dot(Minus(Rat(a), Rat(p)), Rat(n));
     const double exakt = std::fabs(static_cast<double>(z)) / std::sqrt(static_cast<double>(Dot(Rat(n), Rat(n))));

@@ -107,6 +107,26 @@ TEST_F(Messen, VertexAngleAtALegPointIsNotDefined) {
     EXPECT_EQ(w.Label14->text(), "nicht definiert");
 }
 
+TEST_F(Messen, VertexAngleDecidesLegsExactlyWhereTheImagesCoincide) {
+    // P and A differ by less than a double can tell near 1: the leg P - A (pointing towards -x1)
+    // is not the zero vector, so the angle is defined, and its cases are decided on the exact legs.
+    const Bruch p1{2147483647, 2147483646}, a1{2147483646, 2147483645};
+    punkte({Punkt{p1, B(0), B(0), ""}, Punkt{a1, B(0), B(0), ""}, Punkt{a1, B(1), B(0), ""}, P(2, 0, 0), P(0, 0, 0),
+            P(2, 1, 0)});
+    WinkelPAQ& w = paq();
+    struct Fall {
+        int q;
+        QString winkel;
+    } faelle[] = {{2, "90 °"}, {3, "180 °"}, {4, "0 °"}, {5, "135 °"}};
+    klickAuf(w.List1, 0);
+    klickAuf(w.List2, 1);
+    for (const Fall& f : faelle) {
+        klickAuf(w.List3, f.q);
+        EXPECT_EQ(w.Text10->text(), f.winkel) << f.q;
+        EXPECT_EQ(w.Label14->text(), "");
+    }
+}
+
 TEST_F(Messen, VertexAngleWaitsForThreePointsAndKeepsItsRowsForTheNextOpening) {
     punkte({P(1, 0, 0), Punkt{B(1, 2), B(-3), B(7, 4), ""}});
     WinkelPAQ& w = paq();
@@ -150,6 +170,8 @@ TEST_F(Messen, AngleBetweenTwoVectors) {
         {V(1, 2, 3), V(-2, 1, 0), "90 °"},
         {V(1, 0, 0), V(-1, 1, 0), "135 °"},
         {V(1, 0, 0), V(1, 2, 0), "63" + k + "435 °"},
+        // The dot product of the images is not 0 here, the exact one is.
+        {V(B(-5, 3), B(-1, 3), B(0)), V(B(8, 39), B(-40, 39), B(0)), "90 °"},
         {V(B(1, 2), B(0), B(0)), V(B(0), B(1, 3), B(-1, 3)), "90 °"},
     };
     for (const Fall& f : faelle) vektoren({f.u, f.v});
@@ -198,6 +220,28 @@ TEST_F(Messen, AngleRuleCoversTheWholeRange) {
     }
     EXPECT_EQ(WinkelZwischen({0, 0, 0}, {1, 0, 0}).art, VektorWinkel::NichtDefiniert);
     EXPECT_EQ(WinkelZwischen({0, 3, 0}, {0, 0, -2}).art, VektorWinkel::Rechtwinklig);
+}
+
+TEST(WinkelExaktFaelle, DecidesWhatTheFloatingPointImagesMiss) {
+    struct Fall {
+        Vektor a, b;
+        VektorWinkel::Art bilder, exakt;
+        double grad;
+    } faelle[] = {
+        // Orthogonal, but the images' dot product is not 0.
+        {V(B(-5, 3), B(-1, 3), B(0)), V(B(8, 39), B(-40, 39), B(0)), VektorWinkel::Grad, VektorWinkel::Rechtwinklig, 90},
+        {V(B(3, 11), B(-9, 13), B(0)), V(B(45, 91), B(15, 77), B(0)), VektorWinkel::Grad, VektorWinkel::Rechtwinklig, 90},
+        // Parallel and opposite fractions.
+        {V(B(1, 3), B(1, 7), B(1, 11)), V(B(1), B(3, 7), B(3, 11)), VektorWinkel::Grad, VektorWinkel::Grad, 0},
+        {V(B(1, 3), B(1, 7), B(1, 11)), V(B(-2, 3), B(-2, 7), B(-2, 11)), VektorWinkel::Grad, VektorWinkel::Grad, 180},
+        {V(0, 0, 0), V(1, 2, 3), VektorWinkel::NichtDefiniert, VektorWinkel::NichtDefiniert, 0},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(WinkelZwischen(Gleitbild(f.a), Gleitbild(f.b)).art, f.bilder) << f.grad;
+        const VektorWinkel w = WinkelExakt(f.a, f.b);
+        EXPECT_EQ(w.art, f.exakt) << f.grad;
+        EXPECT_EQ(w.grad, f.grad);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The exact constructions and position tests of the position windows against an independent
+// The exact constructions and position tests the position windows chain, against an independent
 // rational reference (Boost.Multiprecision): equal values whenever every shown value fits, and one
 // report with nothing converted whenever one does not.
-#include "ExaktFenster.h"
+#include "Exakt.h"
 #include "ExaktReferenz.h"
 #include "Geometrie.h"
 #include "KernRecorder.h"
@@ -26,24 +26,27 @@ void Umwandeln(const RV& ref, const ExPunkt& x) {
     if (ok) RC_ASSERT(gleich(p, ref));
 }
 
-RC_GTEST_PROP(ExaktFenster, LineAndPlaneMeetWhereTheReferenceSays, ()) {
+RC_GTEST_PROP(ExaktLage, LineAndPlaneMeetWhereTheReferenceSays, ()) {
     const Punkt A = *punkt(), Q = *punkt();
     const Vektor u = *punkt(), n = *punkt();
-    const ExGeradeEbene s = ExLageGeradeEbene(Ex(A), Ex(u), Ex(Q), Ex(n));
+    ExPunkt S;
+    Exakt t;
+    const ExSchnitt lage = ExSchnittGeradeEbene(Ex(A), Ex(u), Ex(Q), Ex(n), S, &t);
     const RV rA = Ref(A), ru = Ref(u), rQ = Ref(Q), rn = Ref(n);
     const R k = dot(ru, rn), z = dot(minus(rQ, rA), rn);
     if (k == 0) {
-        RC_ASSERT(s.lage == (z == 0 ? ExLage::LiegtIn : ExLage::Parallel));
-        RC_ASSERT(ExLiegtInEbene(Ex(A), Ex(n), Ex(Q)) == (z == 0));
+        RC_ASSERT(lage == (z == 0 ? ExSchnitt::LiegtIn : ExSchnitt::Parallel));
+        // The zero normal spans no plane: nothing lies in it.
+        RC_ASSERT(PunktInEbene(Ex(A), Ex(n), Ex(Q)) == (z == 0 && !null(rn)));
         return;
     }
-    RC_ASSERT(s.lage == ExLage::Schneidet);
-    const RV S = plus(rA, mal(z / k, ru));
-    Umwandeln(S, s.S);
-    RC_ASSERT(ExLiegtInEbene(s.S, Ex(n), Ex(Q)));
+    RC_ASSERT(lage == ExSchnitt::Punkt);
+    RC_ASSERT(R(t.get_str()) == z / k);
+    Umwandeln(plus(rA, mal(z / k, ru)), S);
+    RC_ASSERT(PunktInEbene(S, Ex(n), Ex(Q)));
 }
 
-RC_GTEST_PROP(ExaktFenster, FeetReflectionsAndDistances, ()) {
+RC_GTEST_PROP(ExaktLage, FeetReflectionsAndDistances, ()) {
     const Punkt P = *punkt(), A = *punkt();
     const Vektor u = *punkt();
     RC_PRE(!null(Ref(u)));
@@ -51,18 +54,19 @@ RC_GTEST_PROP(ExaktFenster, FeetReflectionsAndDistances, ()) {
     // Foot on the line, and on the plane through A with normal u; the mirror image 2L - P.
     const RV Fg = plus(rA, mal(dot(minus(rP, rA), ru) / dot(ru, ru), ru));
     const RV Fe = plus(rP, mal(dot(minus(rA, rP), ru) / dot(ru, ru), ru));
-    Umwandeln(Fg, ExLotGerade(Ex(P), Ex(A), Ex(u)));
-    const ExPunkt L = ExLotEbene(Ex(P), Ex(u), Ex(A));
+    Umwandeln(Fg, ExLotfusspunktGerade(Ex(P), Ex(A), Ex(u)));
+    const ExPunkt L = ExLotfusspunktEbene(Ex(P), Ex(u), Ex(A));
     Umwandeln(Fe, L);
     Umwandeln(minus(mal(R(2), Fe), rP), ExPlus(ExMal(Exakt(2), L), ExMal(Exakt(-1), Ex(P))));
-    RC_ASSERT(ExLiegtAufGerade(Ex(P), Ex(A), Ex(u)) == null(kreuz(minus(rP, rA), ru)));
+    RC_ASSERT(PunktAufGerade(Ex(P), Ex(A), Ex(u)) == null(kreuz(minus(rP, rA), ru)));
     const double d = std::sqrt(static_cast<double>(dot(minus(Fe, rP), minus(Fe, rP))));
-    RC_ASSERT(std::fabs(ExAbstandPunktEbene(Ex(P), Ex(u), Ex(A)) - d) <= 1e-9 * (1 + d));
+    RC_ASSERT(std::fabs(ExAbstandEbene(Ex(P), Ex(u), Ex(A)) - d) <= 1e-9 * (1 + d));
+    RC_ASSERT(std::fabs(AbstandPunktEbene(P, u, A) - d) <= 1e-9 * (1 + d));
 }
 
-RC_GTEST_PROP(ExaktFenster, IntegerDirectionAgreesWithTheFractionRoutine, ()) {
+RC_GTEST_PROP(ExaktLage, IntegerDirectionAgreesWithTheFractionRoutine, ()) {
     Vektor v = *punkt();
-    const ExVektor g = ExRichtungGanzzahlig(Ex(v));
+    const ExVektor g = ExGanzzahlig(Ex(v));
     const RV rv = Ref(v), rg = {R(g.x1.get_str()), R(g.x2.get_str()), R(g.x3.get_str())};
     RC_ASSERT(null(kreuz(rv, rg)));
     RC_ASSERT(null(rv) == null(rg));
