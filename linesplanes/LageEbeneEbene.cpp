@@ -65,6 +65,8 @@ void lageEE::LageBerechnen() {
     for (QLabel* l : {Label4, Label5}) l->setText("");
     for (QLineEdit* t : {Text1, Text2}) t->setText("");
     if (e == 0 || f == 0) return;
+    // The sentence of the previous pair goes, so that a failed computation shows nothing.
+    Label3->setText("");
 
     const Vektor nE = m.Ebenen[e].Normalenvektor, nF = m.Ebenen[f].Normalenvektor;
     const Punkt QE = m.Ebenen[e].Normalenpunkt, QF = m.Ebenen[f].Normalenpunkt;

@@ -51,6 +51,8 @@ void lagegE::LageBerechnen() {
     for (QLineEdit* t : {Text1, Text2, Text3, Text4}) t->setText("");
     Label11->setText("");
     if (g == 0 || e == 0) return;
+    // The sentence of the previous pair goes, so that a failed computation shows nothing.
+    Label3->setText("");
 
     const Punkt A = M().Geraden[g].Aufpunkt;
     const Vektor u = M().Geraden[g].Richtung;

@@ -209,8 +209,8 @@ TEST_F(LageEbeneEbene, OverflowIsReportedOnceAndNothingIsAdded) {
     nutzer.meldung(Antwort::OK, Ueberlauf, FehlerTitel);
     klickAuf(w.List2, 2);
     EXPECT_EQ(nutzer.meldungen.size(), 1u);
-    // The prompt of the click before stays; no line is shown, none can be added.
-    EXPECT_EQ(w.Label3->text(), "bitte Ebene  F  auswählen");
+    // No sentence and no line is shown, none can be added.
+    EXPECT_EQ(w.Label3->text(), "");
     EXPECT_EQ(ergebnis(w), Leer);
     w.Command2->click();
     EXPECT_EQ(M().AnzGeraden, 0);

@@ -236,7 +236,7 @@ TEST_F(LageGeradeEbene, OverflowIsReportedOnceAndShowsNothing) {
     nutzer.meldung(Antwort::OK, Ueberlauf, FehlerTitel);
     klickAuf(w.List2, 0);
     EXPECT_EQ(nutzer.meldungen.size(), 1u);
-    EXPECT_EQ(w.Label3->text(), "bitte Ebene auswählen");
+    EXPECT_EQ(w.Label3->text(), "");
     EXPECT_EQ(boxen(w), QStringList({"", "", "", ""}));
     EXPECT_TRUE(w.Label11->text().isEmpty());
     EXPECT_EQ(M().Rechenfehler, 0);
@@ -250,12 +250,14 @@ TEST_F(LageGeradeEbene, OverflowIsReportedOnceAndShowsNothing) {
     EXPECT_EQ(w.Label3->text(), "g  schneidet  E  in  S  :  Parameterwert für  g  : t = 1/2147483647");
     EXPECT_EQ(boxen(w), QStringList({"1/2147483647", "1/2147483647", "0", "S"}));
 
-    // A plane without a normal: the distance cannot be computed, nothing is shown.
+    // A plane without a normal: the distance cannot be computed, nothing is shown, not even the
+    // sentence of the pair before.
     e.Normalenvektor = P(0, 0, 0);
     nutzer.meldung(Antwort::OK, std::nullopt, FehlerTitel);
     klickAuf(w.List2, 0);
     EXPECT_EQ(nutzer.meldungen.size(), 2u);
-    EXPECT_EQ(w.Label3->text(), "g  schneidet  E  in  S  :  Parameterwert für  g  : t = 1/2147483647");
+    EXPECT_EQ(w.Label3->text(), "");
+    EXPECT_EQ(boxen(w), QStringList({"", "", "", ""}));
     EXPECT_EQ(M().Rechenfehler, 0);
 }
 
