@@ -144,7 +144,9 @@ TEST_F(Spurpunkte, TracePointsAndTraceLinesOfPlanes) {
             EXPECT_EQ(Skalarprodukt(e.Normalenvektor, s), e.d);
             const Bruch* andere[] = {&s.x1, &s.x2, &s.x3};
             for (int c = 0; c < 3; ++c)
-                if (c != k) EXPECT_EQ(*andere[c], B(0));
+                if (c != k) {
+                    EXPECT_EQ(*andere[c], B(0));
+                }
         }
         const Gerade* geraden[] = {&M().Spurgerade12, &M().Spurgerade13, &M().Spurgerade23};
         for (int k = 0; k < 3; ++k) {

@@ -263,7 +263,9 @@ TEST_F(Hauptfenster, ExitQuestionEndsOnNoAndOnlyAfterASaveThatWrote) {
         EXPECT_EQ(m.beendet(), f.endet);
         EXPECT_EQ(m.isVisible(), !f.endet);
         EXPECT_EQ(speicherTitel.size(), f.speicherungen);
-        if (f.speicherungen) EXPECT_EQ(speicherTitel.front(), "Speichern unter ... und BEENDEN !");
+        if (f.speicherungen) {
+            EXPECT_EQ(speicherTitel.front(), "Speichern unter ... und BEENDEN !");
+        }
         EXPECT_EQ(M().Rechenfehler, 0);
         EXPECT_EQ(nutzer.meldungen.back().knoepfe, Knoepfe::JaNein);
         EXPECT_EQ(nutzer.meldungen.back().symbol, Symbol::Keins);

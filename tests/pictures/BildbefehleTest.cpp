@@ -167,7 +167,9 @@ TEST_F(BildSpeichernTest, PathMemoryKeepsTheDataFileName) {
     };
     for (const Fall& f : faelle) {
         QFile::remove(pfadDatei());
-        if (!f.vorher.isEmpty()) ASSERT_TRUE(TextdateiSchreiben(pfadDatei(), f.vorher, Kodierung::Utf8));
+        if (!f.vorher.isEmpty()) {
+            ASSERT_TRUE(TextdateiSchreiben(pfadDatei(), f.vorher, Kodierung::Utf8));
+        }
         M().Dateiname = f.dateiname;
         nutzer.datei(ordner.filePath("b.bmp"));
         m->Bildspeichern->trigger();

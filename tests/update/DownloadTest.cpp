@@ -151,7 +151,9 @@ TEST_F(Download, DialogStartsInTheRememberedFolderAndCancelEndsQuietly) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         QFile::remove(ordner.path() + "/path.scr");
-        if (f.pfadspeicher) ASSERT_TRUE(TextdateiSchreiben(ordner.path() + "/path.scr", *f.pfadspeicher, Kodierung::Utf8));
+        if (f.pfadspeicher) {
+            ASSERT_TRUE(TextdateiSchreiben(ordner.path() + "/path.scr", *f.pfadspeicher, Kodierung::Utf8));
+        }
         M().Dateiname = "vorher.dat";
         nutzer.dialoge.clear();
         nutzer.modaleFenster.clear();
@@ -230,7 +232,9 @@ TEST_F(Download, FailuresShowTheFailureWindowAndLeaveNoFile) {
         EXPECT_EQ(fd->Label2->text(), "Bitte kontrollieren, ob Sie online sind");
         EXPECT_FALSE(w.isVisible());
         EXPECT_FALSE(w.isEnabled());
-        if (auto* d = Fenster::vorhanden<downloading>()) EXPECT_FALSE(d->isVisible());
+        if (auto* d = Fenster::vorhanden<downloading>()) {
+            EXPECT_FALSE(d->isVisible());
+        }
         EXPECT_EQ(Inhalt(zielpfad()), "alt");
         EXPECT_EQ(Eintraege(ziel.path()), QStringList({"zerar.zip"}));
         EXPECT_TRUE(nutzer.meldungen.empty());
