@@ -1,5 +1,6 @@
 #include "Dialogregeln.h"
 
+#include "Exakt.h"
 #include "Geometrie.h"
 #include "Listentexte.h"
 #include "Parser.h"
@@ -222,13 +223,18 @@ void ObjektlisteNeu(QListWidget* liste, Objektart art, const std::string& prefix
 
 Schnittwinkel SchnittwinkelBerechnen(const Vektor& p, const Vektor& q) {
     if (!KoordinatenGueltig(p) || !KoordinatenGueltig(q)) return {Schnittwinkel::NichtDefiniert, 0};
+    // Whether there is an angle, and whether it is a right one, is decided on the exact values;
+    // only its size comes from doubles.
+    const ExVektor xp = Ex(p), xq = Ex(q);
+    if (IstNull(xp) || IstNull(xq)) return {Schnittwinkel::NichtDefiniert, 0};
+    if (sgn(ExSkalarprodukt(xp, xq)) == 0) return {Schnittwinkel::Rechtwinklig, 90};
     const double p1 = Gleitwert(p.x1), p2 = Gleitwert(p.x2), p3 = Gleitwert(p.x3);
     const double q1 = Gleitwert(q.x1), q2 = Gleitwert(q.x2), q3 = Gleitwert(q.x3);
     const double s = p1 * q1 + p2 * q2 + p3 * q3;
     const double L = std::sqrt(p1 * p1 + p2 * p2 + p3 * p3) * std::sqrt(q1 * q1 + q2 * q2 + q3 * q3);
     if (L == 0) return {Schnittwinkel::NichtDefiniert, 0};
     const double c = s / L;
-    if (c == 0) return {Schnittwinkel::Rechtwinklig, 90};
+    if (c == 0) return {Schnittwinkel::Grad, 90};  // not perpendicular, but too near for doubles
     const double pi = 4 * std::atan(1.0);
     double a = std::atan(std::sqrt(std::fabs(1 - c * c)) / c) * 180 / pi;
     if (a < 0) a = a + 180;

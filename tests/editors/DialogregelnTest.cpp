@@ -70,6 +70,9 @@ TEST_F(Regeln, AcuteAngleTexts) {
         {V(1, 0, 0), V(1, 2, 0), "alpha = 63" + k + "435 °"},
         {V(1, 1, 1), V(1, 0, 0), "alpha = 54" + k + "736 °"},
         {V(B(1, 2), B(1, 3), B(0)), V(B(0), B(0), B(5)), "90 °"},
+        // Perpendicular exactly, though the dot product of the doubles is not 0.
+        {V(B(-5, 3), B(-1, 3), B(0)), V(B(8, 39), B(-40, 39), B(0)), "90 °"},
+        {V(B(3, 11), B(-9, 13), B(0)), V(B(45, 91), B(15, 77), B(0)), "90 °"},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(SchnittwinkelText(f.p, f.q, "alpha = ").toStdString(), f.text.toStdString())
