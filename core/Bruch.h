@@ -39,10 +39,6 @@ void Fehlermeldung();
 // Reports an error of the given kind through Fehlermeldung (FehlerVormerken + Fehlermeldung).
 void Melde(FehlerArt art);
 
-// Checked 32-bit steps for routines that form their own products; false on overflow.
-inline bool MalGeprueft(std::int32_t a, std::int32_t b, std::int32_t& r) { return !__builtin_mul_overflow(a, b, &r); }
-inline bool PlusGeprueft(std::int32_t a, std::int32_t b, std::int32_t& r) { return !__builtin_add_overflow(a, b, &r); }
-inline bool MinusGeprueft(std::int32_t a, std::int32_t b, std::int32_t& r) { return !__builtin_sub_overflow(a, b, &r); }
 
 // The fraction as a double (Zaehler / Nenner), for measures and drawing.
 inline double Gleitwert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }

@@ -4,7 +4,7 @@
 
 Exakt Ex(const Bruch& b) {
     Exakt q(b.Zaehler, b.Nenner);
-    q.canonicalize();
+    if (b.Nenner != 1) q.canonicalize();  // a whole number is canonical already
     return q;
 }
 

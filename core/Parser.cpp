@@ -31,7 +31,7 @@ Bruch Ueberlauf() {
     return Bruch{0, 0};
 }
 
-// a/g over b/g, where a failed ggT (g = 0) is a division by zero.
+// a/b reduced; a/0 gives the invalid 1/0.
 Bruch Gekuerzt(std::int32_t a, std::int32_t b) {
     Bruch x{a, b};
     return Kuerzen(x);

@@ -31,10 +31,9 @@ Punkt PunktAusKaesten(const Kaesten3& k) {
     return p;
 }
 
-bool KoordinatenGueltig(const Punkt& p) { return p.x1.Nenner != 0 && p.x2.Nenner != 0 && p.x3.Nenner != 0; }
 
 bool KugelDefiniert(const Kugel& k) {
-    return KoordinatenGueltig(k.Mittelpunkt) && k.RadiusQuadrat.Nenner != 0 && k.RadiusQuadrat.Zaehler >= 0;
+    return Gueltig(k.Mittelpunkt) && Gueltig(k.RadiusQuadrat) && k.RadiusQuadrat.Zaehler >= 0;
 }
 
 bool IstNullvektor(const Vektor& v) { return v.x1.Zaehler == 0 && v.x2.Zaehler == 0 && v.x3.Zaehler == 0; }
@@ -72,7 +71,7 @@ bool Eingelesen(const Kaesten3& kaesten, const Anhaengen& a, Punkt& p) {
         return false;
     p = PunktAusKaesten(kaesten);
     if (a.statusLeeren) Zeigen(a.status, QString());
-    if (!KoordinatenGueltig(p)) {
+    if (!Gueltig(p)) {
         Zeigen(a.status, a.falsch);
         return false;
     }
@@ -128,7 +127,7 @@ int GeradeAnhaengen(const Kaesten3& aufpunkt, const Kaesten3& richtung, const An
     g.Aufpunkt = PunktAusKaesten(aufpunkt);
     g.Richtung = PunktAusKaesten(richtung);
     if (a.statusLeeren) Zeigen(a.status, QString());
-    if (!KoordinatenGueltig(g.Aufpunkt) || !KoordinatenGueltig(g.Richtung)) {
+    if (!Gueltig(g.Aufpunkt) || !Gueltig(g.Richtung)) {
         Zeigen(a.status, a.falsch);
         return 0;
     }
@@ -222,7 +221,7 @@ void ObjektlisteNeu(QListWidget* liste, Objektart art, const std::string& prefix
 }
 
 Schnittwinkel SchnittwinkelBerechnen(const Vektor& p, const Vektor& q) {
-    if (!KoordinatenGueltig(p) || !KoordinatenGueltig(q)) return {Schnittwinkel::NichtDefiniert, 0};
+    if (!Gueltig(p) || !Gueltig(q)) return {Schnittwinkel::NichtDefiniert, 0};
     // Whether there is an angle, and whether it is a right one, is decided on the exact values;
     // only its size comes from doubles.
     const ExVektor xp = Ex(p), xq = Ex(q);
@@ -290,7 +289,7 @@ void VereinfachenKlick(const QCheckBox* kasten, Vektor* erster, Vektor* zweiter,
 }
 
 void ErgebnisKaestenPruefen(const Kaesten3& k, QLabel* status) {
-    status->setText(KoordinatenGueltig(PunktAusKaesten(k)) ? QString() : FalscheKoordinaten);
+    status->setText(Gueltig(PunktAusKaesten(k)) ? QString() : FalscheKoordinaten);
 }
 
 void ErgebnisKaestenVerbinden(const Kaesten3& k, QLabel* status) {

@@ -17,6 +17,7 @@
 //     if (r.abbrechen()) return;         // the error report has been shown once; store nothing
 #pragma once
 
+#include "Exakt.h"
 #include "Fenster.h"
 #include "Objektspeicher.h"
 #include "Zustand.h"
@@ -75,8 +76,6 @@ inline const QString GeradeNichtDefiniert = QStringLiteral("Gerade nicht definie
 // The three boxes parsed with BruchAusText (an empty box is 0, an unparsable one has Nenner 0;
 // a number too large for 32 bits is reported once and has Nenner 0). The name stays empty.
 Punkt PunktAusKaesten(const Kaesten3& k);
-// Whether all three coordinates parsed (no Nenner 0).
-bool KoordinatenGueltig(const Punkt& p);
 // A sphere the windows can work with: every field a fraction and r^2 not negative (a data file may
 // bring in other records).
 bool KugelDefiniert(const Kugel& k);

@@ -69,7 +69,7 @@ void geBearbeiten::Aendern() {
     g.Aufpunkt = PunktAusKaesten(Aufpunkt());
     g.Richtung = PunktAusKaesten(Richtung());
     Label4->setText("");
-    if (!KoordinatenGueltig(g.Aufpunkt) || !KoordinatenGueltig(g.Richtung)) {
+    if (!Gueltig(g.Aufpunkt) || !Gueltig(g.Richtung)) {
         Label4->setText(FalscheKoordinaten);
         return;
     }
@@ -97,7 +97,7 @@ void geBearbeiten::Loeschen() {
 void geBearbeiten::Vereinfachen() {
     Rechenprotokoll r;
     Vektor u = PunktAusKaesten(Richtung());
-    if (!KoordinatenGueltig(u)) {
+    if (!Gueltig(u)) {
         Label4->setText(FalscheKoordinaten);
         return;
     }
@@ -106,7 +106,7 @@ void geBearbeiten::Vereinfachen() {
         return;
     }
     VektorGanzzahlig(u);
-    if (!KoordinatenGueltig(u) || r.abbrechen()) return;
+    if (!Gueltig(u) || r.abbrechen()) return;
     KaestenSchreiben(Richtung(), u);
 }
 

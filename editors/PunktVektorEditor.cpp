@@ -62,7 +62,7 @@ void Dreiereditor::Aendern() {
     if (k == 0) return;
     const Punkt p = PunktAusKaesten(Koordinaten());
     Label5->setText("");
-    if (!KoordinatenGueltig(p)) {
+    if (!Gueltig(p)) {
         Label5->setText(FalscheKoordinaten);
         return;
     }
@@ -128,7 +128,7 @@ void veBearbeiten::Vereinfachen() {
     Vektor v = PunktAusKaesten(Koordinaten());
     // An overflowing typed number has been reported; nothing further is shown.
     if (r.abbrechen()) return;
-    if (!KoordinatenGueltig(v)) {
+    if (!Gueltig(v)) {
         Label5->setText(FalscheKoordinaten);
         return;
     }

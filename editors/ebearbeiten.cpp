@@ -287,7 +287,7 @@ void ebearbeiten::GleichungVereinfachen() {
 void ebearbeiten::richtungVereinfachen(const Kaesten3& k) {
     Rechenprotokoll protokoll;
     Vektor v = PunktAusKaesten(k);
-    if (!KoordinatenGueltig(v)) {
+    if (!Gueltig(v)) {
         Label10->setText(FalscheEingabe);
         return;
     }

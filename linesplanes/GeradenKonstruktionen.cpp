@@ -51,7 +51,7 @@ GeradeAusPunktUndAuswahl::Stand GeradeAusPunktUndAuswahl::Berechnen(Punkt& P, Ve
     u = RichtungAus(P, k);
     // An error already reported is not mistaken for a line without direction.
     if (M().Rechenfehler == 1) return Stand::Abbruch;
-    if (!KoordinatenGueltig(P) || !KoordinatenGueltig(u)) return Stand::Ungueltig;
+    if (!Gueltig(P) || !Gueltig(u)) return Stand::Ungueltig;
     if (IstNullvektor(u)) {
         status_->setText(GeradeNichtDefiniert);
         Text1->setText("");
@@ -199,7 +199,7 @@ void gPsenkrE::ListeKlick() {
     Gerade& g = M().Geraden[0];
     const Punkt& P = M().Punkte[p];
     const Vektor& n = M().Ebenen[e].Normalenvektor;
-    if (!KoordinatenGueltig(P) || !KoordinatenGueltig(n)) return;
+    if (!Gueltig(P) || !Gueltig(n)) return;
     // A plane without a normal (only a damaged data file holds one) gives no line.
     if (IstNullvektor(n)) {
         Label4->setText(GeradeNichtDefiniert);

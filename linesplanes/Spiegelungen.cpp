@@ -183,7 +183,7 @@ void spiegelnEg::Vereinfachen() {
     // Works on whatever the direction boxes hold; it cannot be undone.
     Rechenprotokoll r;
     Vektor u = PunktAusKaesten(Richtung());
-    if (!KoordinatenGueltig(u)) {
+    if (!Gueltig(u)) {
         Label7->setText(FalscheKoordinaten);
         return;
     }

@@ -182,7 +182,7 @@ void gdurchkoordEb::Hinzufuegen(int i) {
     Rechenprotokoll r;
     const Kaesten3 k = Punktkaesten(i);
     // What the boxes hold is stored, edited or not; text that is no number stores nothing, silently.
-    if (!KoordinatenGueltig(PunktAusKaesten(k)) || r.abbrechen()) return;
+    if (!Gueltig(PunktAusKaesten(k)) || r.abbrechen()) return;
     if (Speicherplatz(i).x1.Nenner == 0) return;
     Anhaengen a;
     a.name = namen_[s];

@@ -271,7 +271,7 @@ void spurpunkte::PunktHinzufuegen(int i) {
     a.status = punktstatus_[s];
     a.ergebnis = true;
     a.listenFuellen = [this] { PunktlisteFuellen(); };
-    const bool voll = M().AnzPunkte == MaxObjekte && KoordinatenGueltig(PunktAusKaesten(kaesten));
+    const bool voll = M().AnzPunkte == MaxObjekte && Gueltig(PunktAusKaesten(kaesten));
     M().Rechenfehler = 0;
     const int n = PunktAnhaengen(kaesten, a);
     // A full store showed "zuviel": the button stays for another try.

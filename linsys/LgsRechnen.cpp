@@ -25,15 +25,7 @@ bool Null(const Exakt& x) { return sgn(x) == 0; }
 
 // A stored fraction as an exact value. The grid check admits only valid fractions; an invalid
 // 0/0 left in the state counts as zero, as it does in every zero test of the elimination.
-void Setzen(Exakt& ziel, const Bruch& b) {
-    if (Gueltig(b)) {
-        mpz_set_si(ziel.get_num_mpz_t(), b.Zaehler);
-        mpz_set_si(ziel.get_den_mpz_t(), b.Nenner);
-        if (b.Nenner != 1) ziel.canonicalize();
-    } else {
-        ziel = 0;
-    }
-}
+void Setzen(Exakt& ziel, const Bruch& b) { ziel = Gueltig(b) ? Ex(b) : Exakt(0); }
 
 bool Ganz(const Exakt& x) { return mpz_cmp_ui(x.get_den_mpz_t(), 1) == 0; }
 

@@ -14,7 +14,7 @@ const QString LinearAbhaengig = QStringLiteral("linear abhängig");
 std::optional<Vektor> ErgebnisVereinfachen(const Kaesten3& ergebnis, QLabel* status, bool nullvektorLassen) {
     Rechenprotokoll r;
     Vektor v = PunktAusKaesten(ergebnis);
-    if (!KoordinatenGueltig(v)) {
+    if (!Gueltig(v)) {
         status->setText(FalscheKoordinaten);
         return std::nullopt;
     }

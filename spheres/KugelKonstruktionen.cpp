@@ -247,7 +247,7 @@ void KausBur::Berechnen() {
     }
     const Punkt& Aufpunkt = m.Ebenen[e].Aufpunkt;
     // A plane record with an invalid field (only a data file can bring one) has no distance either.
-    if (!KoordinatenGueltig(n) || !KoordinatenGueltig(Aufpunkt)) {
+    if (!Gueltig(n) || !Gueltig(Aufpunkt)) {
         Label8->setText("Ebene nicht definiert");
         return;
     }

@@ -268,7 +268,7 @@ void lagegk::Berechnen() {
     const Gerade& G = M().Geraden[g];
     const Kugel& K = M().Kugeln[k];
     const bool geradeDefiniert =
-        KoordinatenGueltig(G.Aufpunkt) && KoordinatenGueltig(G.Richtung) && !IstNullvektor(G.Richtung);
+        Gueltig(G.Aufpunkt) && Gueltig(G.Richtung) && !IstNullvektor(G.Richtung);
     if (!geradeDefiniert || !KugelDefiniert(K)) {
         Label3->setText(geradeDefiniert ? KugelNichtDefiniert : GeradeNichtDefiniert);
         KaestenLeeren({Text2, Text3, Text4, Text6, Text7, Text8});
@@ -398,7 +398,7 @@ void lageEK::Berechnen() {
     const Ebene& E = M().Ebenen[e];
     const Kugel& K = M().Kugeln[k];
     const bool ebeneDefiniert =
-        KoordinatenGueltig(E.Aufpunkt) && KoordinatenGueltig(E.Normalenvektor) && !IstNullvektor(E.Normalenvektor);
+        Gueltig(E.Aufpunkt) && Gueltig(E.Normalenvektor) && !IstNullvektor(E.Normalenvektor);
     if (!ebeneDefiniert || !KugelDefiniert(K)) {
         Label3->setText(ebeneDefiniert ? KugelNichtDefiniert : QStringLiteral("Ebene nicht definiert"));
         KaestenLeeren({Text2, Text3, Text4, Text5});

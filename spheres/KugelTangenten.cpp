@@ -19,7 +19,7 @@ const QString KugelNichtDefiniert = QStringLiteral("Kugel nicht definiert");
 
 // A plane whose normal is a non-zero vector of fractions and whose support point is valid.
 bool EbeneDefiniert(const Ebene& e) {
-    return KoordinatenGueltig(e.Normalenvektor) && !IstNullvektor(e.Normalenvektor) && KoordinatenGueltig(e.Aufpunkt);
+    return Gueltig(e.Normalenvektor) && !IstNullvektor(e.Normalenvektor) && Gueltig(e.Aufpunkt);
 }
 
 // The name box after the name rule of planes and spheres, written back into the box.
