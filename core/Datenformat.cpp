@@ -1,5 +1,6 @@
 #include "Datenformat.h"
 #include "Parser.h"
+#include "Zeichenbereich.h"
 
 #include <charconv>
 #include <cmath>
@@ -189,7 +190,8 @@ private:
 void Einlesen(Leser& l, Modul& m) {
     std::string einheit = l.zeile();
     const std::optional<double> u = FuehrendeZahl(KommaZuPunkt(einheit));
-    if (!u || !(*u > 0) || !std::isfinite(*u)) throw Abbruch{};
+    // A unit the picture cannot be drawn with would leave the program unable to draw its axes.
+    if (!u || !EinheitZeichenbar(*u)) throw Abbruch{};
     m.Einheit = *u;
 
     Durchlaufen(m, l);

@@ -147,8 +147,9 @@ std::string NameKlein(const std::string& s) {
 std::int16_t DateiVorhanden(const std::string& name) {
     if (name.empty()) return -1;
     std::error_code fehler;
-    // A folder opens on this system but is no file to read.
-    if (std::filesystem::is_directory(name, fehler)) return -1;
+    // A folder opens on this system but is no file to read, and a named pipe or a device would keep
+    // the program waiting: only a regular file is opened.
+    if (!std::filesystem::is_regular_file(name, fehler)) return -1;
     std::ifstream datei(name, std::ios::in | std::ios::binary);
     return datei.is_open() ? 1 : -1;
 }

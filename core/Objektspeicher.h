@@ -47,5 +47,6 @@ std::string NameGross(const std::string& s);
 // Second rule for vectors and lines, applied to the result of NameGross: a first A-Z becomes a-z.
 std::string NameKlein(const std::string& s);
 
-// 1 when the file can be opened for reading, -1 otherwise (never 0, never throws).
+// 1 when the file is a regular file that can be opened for reading, -1 otherwise (never 0, never
+// throws).
 std::int16_t DateiVorhanden(const std::string& name);

@@ -11,7 +11,7 @@
 
 #include <QFileInfo>
 
-std::function<void()> LadefehlerZeigen;
+std::function<void(Ladefehlerart)> LadefehlerZeigen;
 
 namespace {
 
@@ -39,8 +39,8 @@ void Neuzeichnen() {
     if (haupt) haupt->setEnabled(true);
 }
 
-void LadefehlerMelden() {
-    if (LadefehlerZeigen) LadefehlerZeigen();
+void LadefehlerMelden(Ladefehlerart art) {
+    if (LadefehlerZeigen) LadefehlerZeigen(art);
 }
 
 bool NichtGeschrieben() {
@@ -115,9 +115,10 @@ void DatenLaden() {
     }
     if (QWidget* haupt = Fenster::hauptfenster()) haupt->setWindowTitle(LadeTitel(*pfad));
 
-    // A file far larger than any data file is not read at all.
-    if (QFileInfo(*pfad).size() > MaxDatendateiGroesse) {
-        LadefehlerMelden();
+    // Only a regular file is opened (a named pipe would wait for a writer for good), and one far
+    // larger than any data file is not read at all.
+    if (!NormaleDatei(*pfad) || QFileInfo(*pfad).size() > MaxDatendateiGroesse) {
+        LadefehlerMelden(Ladefehlerart::KeinDatenfeld);
         return;
     }
     Zeilenleser leser(*pfad, Kodierung::Windows1252, MaxDatendateiGroesse);
@@ -125,10 +126,10 @@ void DatenLaden() {
     if (leser.fehler()) ergebnis = Ladeergebnis::Fehlerhaft;  // what was read cannot be trusted
     switch (ergebnis) {
     case Ladeergebnis::FalscherKopf:
-        LadefehlerMelden();  // nothing loaded, nothing redrawn
+        LadefehlerMelden(Ladefehlerart::KeinDatenfeld);  // nothing loaded, nothing redrawn
         return;
     case Ladeergebnis::Fehlerhaft:
-        LadefehlerMelden();
+        LadefehlerMelden(Ladefehlerart::Beschaedigt);
         Neuzeichnen();
         return;
     case Ladeergebnis::Geladen:

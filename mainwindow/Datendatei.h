@@ -23,9 +23,14 @@ void DatenLaden();
 inline const QString TitelDatenSpeichern = QStringLiteral("Daten speichern unter...");
 inline const QString TitelSpeichernBeenden = QStringLiteral("Speichern unter ... und BEENDEN !");
 
-// Shows the window "ladefehler" (modeless) for a file that is no data file or does not fit the
-// format. The main window sets it at start-up.
-extern std::function<void()> LadefehlerZeigen;
+// Why a chosen file was not loaded: it is no data file at all (wrong header, no regular file, far
+// too large), or it starts as one but cannot be read to its end (cut short, a broken line, a value
+// out of its range, a read error).
+enum class Ladefehlerart { KeinDatenfeld, Beschaedigt };
+
+// Shows the window "ladefehler" (modeless) with the text for the kind of failure. The main window
+// sets it at start-up.
+extern std::function<void(Ladefehlerart)> LadefehlerZeigen;
 
 // The main window's caption for a chosen data file: "Kalo.exe - " and the path, shortened to its
 // first and last 20 characters around "..." when it is longer than 45 characters.

@@ -51,3 +51,11 @@ ladefehler::ladefehler() : Fenster("ladefehler", "Fehler beim Laden : kein Daten
     Command1 = knopf("OK", 2400, 960, 1200, 450);
     connect(Command1, &QPushButton::clicked, this, [this] { zurueck(); });
 }
+
+void ladefehler::melden(Ladefehlerart art) {
+    const bool beschaedigt = art == Ladefehlerart::Beschaedigt;
+    setWindowTitle(beschaedigt ? "Fehler beim Laden : Datei beschädigt" : "Fehler beim Laden : kein Datenfeld");
+    Label1->setText(beschaedigt ? "Die Datei ist unvollständig oder beschädigt; es wurde nichts geladen."
+                                : "Sie haben versucht, ein falsches Datenfeld zu laden");
+    show();
+}

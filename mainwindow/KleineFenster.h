@@ -2,6 +2,7 @@
 // data file.
 #pragma once
 
+#include "Datendatei.h"
 #include "Fenster.h"
 
 // "Neu = alles löschen ?"; beeps when it is created, so only at its first showing in a run.
@@ -24,11 +25,14 @@ public:
     QPushButton* Command1;
 };
 
-// Shown without waiting when a file without the data-file header was chosen for loading.
+// Shown without waiting when a chosen file was not loaded: one that is no data file at all, or a
+// data file that is cut short or damaged, each with its own caption and text.
 class ladefehler : public Fenster {
     Q_OBJECT
 public:
     ladefehler();
+    // Sets the caption and text for the kind of failure and shows the window.
+    void melden(Ladefehlerart art);
     QLabel* Label1;
     QPushButton* Command1;
 };

@@ -68,7 +68,7 @@ Menue& Menue::starten() {
     hauptfenster = new Menue();
     Fenster::setzeHauptfenster(hauptfenster);
     Hooks().neuZeichnen = [] { NeuZeichnen(); };
-    LadefehlerZeigen = [] { Fenster::instanz<ladefehler>().show(); };
+    LadefehlerZeigen = [](Ladefehlerart art) { Fenster::instanz<ladefehler>().melden(art); };
     hauptfenster->FormLoad();
     return *hauptfenster;
 }

@@ -5,6 +5,7 @@
 #include "Fenster.h"
 #include "Plattform.h"
 #include "Runden.h"
+#include "Zeichenbereich.h"
 #include "Zahltext.h"
 
 #include <QElapsedTimer>
@@ -120,14 +121,6 @@ void Teilstriche(Bildfeld& b, double v, double U) {
     Linie(b, 140 + a, 280, 140 + a, 285);
     Linie(b, 140, 280 - a, 145, 280 - a);
     Linie(b, 140 - c, 280 + c, 145 - c, 280 + c);
-}
-
-// The distance of the ticks: a power of ten by the size of the unit, at least 1.
-double Teilung(double U) {
-    if (!(U > 0) || !std::isfinite(U)) return 1;
-    const double k = std::nearbyint(((std::log(5 * U) - std::log(5.0)) / std::log(10.0)) - 0.499999);
-    const double schritt = std::nearbyint(std::pow(10.0, k));
-    return std::isfinite(schritt) && schritt >= 1 ? schritt : 1;
 }
 
 struct Strich {
@@ -275,8 +268,9 @@ void KoordinatensystemZeichnenAuf(Bildfeld& b, QLabel* zeile) {
 
     const double U = M().Einheit;
     const double schritt = Teilung(U);
-    // Without a positive unit there is no scale to mark.
-    if (U > 0) {
+    // Without a unit the picture can be drawn with there is no scale to mark; for every other unit
+    // the ticks are at most about fifty.
+    if (EinheitZeichenbar(U)) {
         Teilstriche(b, 1, U);
         for (double v = 0; v <= 5 * U - 1; v += schritt) {
             Teilstriche(b, v, U);

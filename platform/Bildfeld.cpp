@@ -1,6 +1,7 @@
 #include "Bildfeld.h"
 #include "Dateischreiben.h"
 #include "Runden.h"
+#include "Textdatei.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -67,7 +68,7 @@ bool Bildfeld::Speichern(const QString& pfad) const {
 
 bool Bildfeld::Laden(const QString& pfad) {
     QImage neu;
-    if (!neu.load(pfad, "BMP")) return false;
+    if (!NormaleDatei(pfad) || !neu.load(pfad, "BMP")) return false;
     setzeBild(neu);
     return true;
 }

@@ -1,8 +1,9 @@
 #include "Benutzer.h"
 
+#include "Dateidialog.h"
+
 #include <QApplication>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -64,21 +65,17 @@ public:
 
     void beep() override { QApplication::beep(); }
 
-    std::optional<QString> dateiOeffnen(const DateiAuswahl& a) override {
-        QString start = a.ordner.isEmpty() ? a.name : a.ordner + "/" + a.name;
-        QString p = QFileDialog::getOpenFileName(QApplication::activeWindow(), a.titel, start, a.filter);
+    std::optional<QString> waehlen(const DateiAuswahl& a, bool speichern) {
+        QFileDialog dialog(QApplication::activeWindow());
+        DateidialogEinrichten(dialog, a, speichern);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        const QString p = dialog.selectedFiles().constFirst();
         if (p.isEmpty()) return std::nullopt;
         return p;
     }
 
-    std::optional<QString> dateiSpeichern(const DateiAuswahl& a) override {
-        QString start = a.ordner.isEmpty() ? a.name : a.ordner + "/" + a.name;
-        // The program asks its own overwrite question.
-        QString p = QFileDialog::getSaveFileName(QApplication::activeWindow(), a.titel, start, a.filter, nullptr,
-                                                 QFileDialog::DontConfirmOverwrite);
-        if (p.isEmpty()) return std::nullopt;
-        return p;
-    }
+    std::optional<QString> dateiOeffnen(const DateiAuswahl& a) override { return waehlen(a, false); }
+    std::optional<QString> dateiSpeichern(const DateiAuswahl& a) override { return waehlen(a, true); }
 
     void modalZeigen(QWidget* fenster) override {
         fenster->setWindowModality(Qt::ApplicationModal);

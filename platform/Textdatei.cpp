@@ -3,6 +3,7 @@
 #include "Dateischreiben.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <array>
 
 namespace {
@@ -61,9 +62,11 @@ QStringList TextZeilen(const QByteArray& inhalt, Kodierung k) {
     return zeilen;
 }
 
+bool NormaleDatei(const QString& pfad) { return QFileInfo(pfad).isFile(); }
+
 Zeilenleser::Zeilenleser(const QString& pfad, Kodierung k, qint64 hoechstens)
     : datei_(pfad), kodierung_(k), rest_(hoechstens) {
-    fehler_ = !datei_.open(QIODevice::ReadOnly);
+    fehler_ = !NormaleDatei(pfad) || !datei_.open(QIODevice::ReadOnly);
 }
 
 std::optional<QString> Zeilenleser::naechste() {
@@ -86,7 +89,7 @@ std::optional<QString> Zeilenleser::naechste() {
 
 std::optional<QStringList> TextdateiLesen(const QString& pfad, Kodierung k) {
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!NormaleDatei(pfad) || !f.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray inhalt = f.readAll();
     if (f.error() != QFileDevice::NoError) return std::nullopt;
     return TextZeilen(inhalt, k);

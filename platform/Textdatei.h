@@ -22,7 +22,11 @@ QString AusWindows1252(const QByteArray& bytes);
 // does not start another line.
 QStringList TextZeilen(const QByteArray& inhalt, Kodierung k);
 
-// The lines of a text file (as TextZeilen); nothing when it cannot be read.
+// True for a regular file or a link to one. Nothing else is ever opened for reading: a named pipe
+// or a device would keep the program waiting for good.
+bool NormaleDatei(const QString& pfad);
+
+// The lines of a text file (as TextZeilen); nothing when it cannot be read or is no regular file.
 std::optional<QStringList> TextdateiLesen(const QString& pfad, Kodierung k);
 
 // A text file read one line at a time (lines as TextZeilen gives them), reading no further than
@@ -32,7 +36,7 @@ class Zeilenleser {
 public:
     Zeilenleser(const QString& pfad, Kodierung k, qint64 hoechstens);
 
-    // False when the file cannot be opened.
+    // False when the file cannot be opened or is no regular file.
     bool offen() const { return datei_.isOpen(); }
     // The next line; nothing at the end of the file, after a read error and beyond the limit
     // (fehler() tells these apart from the end).

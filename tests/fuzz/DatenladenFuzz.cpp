@@ -1,11 +1,13 @@
 // Any bytes as a data file: no crash, no undefined behaviour; a refused file leaves the store as it
-// was; an accepted one satisfies every limit of the format, and writing it out and reading that
-// back gives the same lines.
+// was; an accepted one satisfies every limit of the format, writing it out and reading that back
+// gives the same lines, and the main picture is redrawn from it as after "Daten laden" (a unit or a
+// record the drawing cannot end with shows up as a timeout).
+#include "Benutzer.h"
 #include "Datendatei.h"
+#include "Hauptbildumgebung.h"
 #include "Textdatei.h"
 #include "Zustand.h"
 
-#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -21,7 +23,7 @@ bool BruchGueltig(const Bruch& b) { return b.Nenner > 0; }
 bool PunktGueltig(const Punkt& p) { return BruchGueltig(p.x1) && BruchGueltig(p.x2) && BruchGueltig(p.x3); }
 
 void GrenzenPruefen(const Modul& m) {
-    Pruefen(m.Einheit > 0 && std::isfinite(m.Einheit));
+    Pruefen(m.Einheit > 0 && std::isfinite(m.Einheit) && std::isfinite(5 * m.Einheit));
     for (int n : {int(m.AnzPunkte), int(m.AnzVektoren), int(m.AnzGeraden), int(m.AnzEbenen), int(m.AnzKugeln),
                   int(m.AnzStreckenPQ), int(m.AnzGeradenPQ)})
         Pruefen(n >= 0 && n <= MaxObjekte);
@@ -36,13 +38,21 @@ void GrenzenPruefen(const Modul& m) {
                 m.GeradenPQ[i].Q <= m.AnzPunkte);
 }
 
+// A user who cancels every message and picks no file.
+class StummerBenutzer : public Benutzer {
+public:
+    Antwort meldung(const QString&, const QString&, Knoepfe, Symbol) override { return Antwort::Abbrechen; }
+    void beep() override {}
+    std::optional<QString> dateiOeffnen(const DateiAuswahl&) override { return std::nullopt; }
+    std::optional<QString> dateiSpeichern(const DateiAuswahl&) override { return std::nullopt; }
+    void modalZeigen(QWidget*) override {}
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    // The main picture with its range line and blank background, under the offscreen platform.
+    static Hauptbildumgebung hauptbild;
 
     const QByteArray inhalt(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
     NeuerZustand();
@@ -58,5 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     auto wieder = std::make_unique<Modul>();
     Pruefen(DatenAusTextzeilen(geschrieben, *wieder) == Ladeergebnis::Geladen);
     Pruefen(DatenTextzeilen(*wieder) == geschrieben);
+    // Drawing errors are reported through a message box, which the silent user answers.
+    static StummerBenutzer stumm;
+    setzeBenutzer(&stumm);
+    NeuZeichnen();
     return 0;
 }

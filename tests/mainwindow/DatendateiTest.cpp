@@ -14,6 +14,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -174,7 +178,10 @@ protected:
         FensterTest::SetUp();
         haupt.setWindowTitle("Kalo.exe ");
         Fenster::setzeHauptfenster(&haupt);
-        LadefehlerZeigen = [this] { ++ladefehler; };
+        LadefehlerZeigen = [this](Ladefehlerart art) {
+            ++ladefehler;
+            ladefehlerArt = art;
+        };
         Hooks().neuZeichnen = [this] {
             ++neuGezeichnet;
             EXPECT_FALSE(haupt.isEnabled()) << "the main window is disabled while the picture is redrawn";
@@ -202,6 +209,7 @@ protected:
 
     QWidget haupt;
     int ladefehler = 0;
+    std::optional<Ladefehlerart> ladefehlerArt;
     int neuGezeichnet = 0;
 };
 
@@ -298,6 +306,7 @@ TEST_F(DatendateiTest, WrongHeaderKeepsTheStoreShowsLadefehlerAndTheCaption) {
     Schreiben(pfad("falsch.dat"), AlsDatei(Geaendert(HandDatei, 0, "Dies ist kein Kalostern Datenfeld")));
     Laden(pfad("falsch.dat"));
     EXPECT_EQ(ladefehler, 1);
+    EXPECT_EQ(ladefehlerArt, Ladefehlerart::KeinDatenfeld);
     EXPECT_EQ(neuGezeichnet, 0);
     ErwarteGleicherBestand(*soll, M());
     EXPECT_EQ(M().Geaendert, 1);
@@ -336,6 +345,7 @@ TEST_F(DatendateiTest, FileLargerThanSixteenMegabytesIsRefusedUnreadWithLadefehl
         }
         Laden(datei);
         EXPECT_EQ(ladefehler, f.geladen ? 0 : 1) << f.was;
+        if (!f.geladen) EXPECT_EQ(ladefehlerArt, Ladefehlerart::KeinDatenfeld) << f.was;
         EXPECT_EQ(neuGezeichnet, f.geladen ? 1 : 0) << f.was;
         EXPECT_EQ(M().Punkte[1].Name, f.geladen ? "A" : "vorher") << f.was;
         EXPECT_EQ(M().Geaendert, f.geladen ? 0 : 1) << f.was;
@@ -343,7 +353,7 @@ TEST_F(DatendateiTest, FileLargerThanSixteenMegabytesIsRefusedUnreadWithLadefehl
     }
 }
 
-TEST_F(DatendateiTest, RefusedFileKeepsStoreFlagsAndPathMemoryAndRedraws) {
+TEST_F(DatendateiTest, DamagedFileIsReportedAsDamagedKeepsStoreFlagsAndPathMemoryAndRedraws) {
     M() = std::move(*HandBestand());
     M().Geaendert = 1;
     const auto soll = Kopie();
@@ -351,15 +361,81 @@ TEST_F(DatendateiTest, RefusedFileKeepsStoreFlagsAndPathMemoryAndRedraws) {
     const std::vector<std::string> kurz(HandDatei.begin(), HandDatei.begin() + 50);
     Schreiben(pfad("kurz.dat"), AlsDatei(kurz));
     Schreiben(pfad("bruch.dat"), AlsDatei(Geaendert(HandDatei, 11, " 0 ")));
-    for (const char* name : {"kurz.dat", "bruch.dat", "fehlt.dat"}) {
+    Schreiben(pfad("zeile.dat"), AlsDatei(Geaendert(HandDatei, 5, "drei")));
+    for (const char* name : {"kurz.dat", "bruch.dat", "zeile.dat"}) {
         ladefehler = neuGezeichnet = 0;
+        ladefehlerArt.reset();
         Laden(pfad(name));
         EXPECT_EQ(ladefehler, 1) << name;
+        EXPECT_EQ(ladefehlerArt, Ladefehlerart::Beschaedigt) << name;
         EXPECT_EQ(neuGezeichnet, 1) << name;
         ErwarteGleicherBestand(*soll, M());
         EXPECT_EQ(M().Geaendert, 1) << name;
         EXPECT_EQ(M().Dateiname, "alt.dat") << name;
         EXPECT_EQ(Lesen(pathScr()), "/alt\r\nalt.dat\r\n") << name;
+    }
+}
+
+TEST_F(DatendateiTest, OnlyRegularFilesAreOpenedAPipeFolderOrMissingFileIsNoDataFile) {
+    M() = std::move(*HandBestand());
+    M().Geaendert = 1;
+    const auto soll = Kopie();
+    Schreiben(pathScr(), "/alt\r\nalt.dat\r\n");
+    // Opening a pipe for reading would wait for a writer for good.
+    ASSERT_EQ(mkfifo(QFile::encodeName(pfad("x.dat")).constData(), 0600), 0);
+    QDir(ordner.path()).mkpath("ordner.dat");
+    Schreiben(pfad("echt.dat"), AlsDatei(HandDatei));
+    ASSERT_EQ(symlink(QFile::encodeName(pfad("x.dat")).constData(), QFile::encodeName(pfad("link.dat")).constData()),
+              0);
+    for (const char* name : {"x.dat", "link.dat", "ordner.dat", "fehlt.dat", "/dev/zero"}) {
+        ladefehler = neuGezeichnet = 0;
+        ladefehlerArt.reset();
+        Laden(name[0] == '/' ? QString(name) : pfad(name));
+        EXPECT_EQ(ladefehler, 1) << name;
+        EXPECT_EQ(ladefehlerArt, Ladefehlerart::KeinDatenfeld) << name;
+        EXPECT_EQ(neuGezeichnet, 0) << name;
+        ErwarteGleicherBestand(*soll, M());
+        EXPECT_EQ(M().Geaendert, 1) << name;
+        EXPECT_EQ(Lesen(pathScr()), "/alt\r\nalt.dat\r\n") << name;
+    }
+    // A link to a regular file is a regular file.
+    ASSERT_EQ(symlink(QFile::encodeName(pfad("echt.dat")).constData(), QFile::encodeName(pfad("echt-link.dat")).constData()),
+              0);
+    ladefehler = 0;
+    Laden(pfad("echt-link.dat"));
+    EXPECT_EQ(ladefehler, 0);
+    ErwarteGleicherBestand(*HandBestand(), M());
+}
+
+TEST_F(DatendateiTest, PathMemoryThatIsAPipeIsTakenAsMissing) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(pathScr()).constData(), 0600), 0);
+    nutzer.datei(std::nullopt);
+    DatenLaden();
+    EXPECT_EQ(nutzer.dialoge.back().auswahl.name, "kalodat.dat");
+    EXPECT_EQ(nutzer.dialoge.back().auswahl.ordner, ordner.path());
+}
+
+TEST_F(DatendateiTest, UnitThePictureCannotBeDrawnWithIsRefusedAsDamaged) {
+    // From about 3.6e307 up, five units are no longer a finite number and the axes have no scale.
+    struct Fall {
+        const char* einheit;
+        double geladen;  // 0: refused
+    };
+    const Fall faelle[] = {
+        {"1e308", 0},    {"3.6e307", 0},       {"1.7976931348623157e308", 0}, {"-2", 0}, {"0", 0}, {"inf", 0},
+        {"nan", 0},      {"3.59e307", 3.59e307}, {"0,5", 0.5},              {"50000", 50000}, {"1e-300", 1e-300},
+    };
+    for (const Fall& f : faelle) {
+        NeuerZustand();
+        M().Einheit = 7;
+        ladefehler = 0;
+        ladefehlerArt.reset();
+        Schreiben(pfad("einheit.dat"), AlsDatei({"Dies ist ein Kalostern Datenfeld", f.einheit, " 0 ", " 0 ", " 0 ",
+                                                 " 0 ", " 0 ", " 0 ", " 0 ", "Punkte zeichnen", "Geraden zeichnen"}));
+        Laden(pfad("einheit.dat"));
+        EXPECT_EQ(M().Einheit, f.geladen > 0 ? f.geladen : 7.0) << f.einheit;
+        EXPECT_EQ(ladefehler, f.geladen > 0 ? 0 : 1) << f.einheit;
+        if (f.geladen == 0) EXPECT_EQ(ladefehlerArt, Ladefehlerart::Beschaedigt) << f.einheit;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "BildHilfe.h"
 #include "Bildfeld.h"
+#include "Datendatei.h"
 #include "Download.h"
 #include "FensterTest.h"
 #include "Hooks.h"
@@ -11,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenuBar>
 
 namespace {
@@ -365,6 +367,67 @@ TEST_F(Hauptfenster, WrongDataFileWindowAndUpdateWindow) {
     w.Command2->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(m.isVisible());
+}
+
+TEST_F(Hauptfenster, LadefehlerTellsAFileThatIsNoDataFileFromADamagedOne) {
+    Menue::starten();
+    ladefehler& l = Fenster::instanz<ladefehler>();
+    struct Fall {
+        Ladefehlerart art;
+        const char* titel;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {Ladefehlerart::Beschaedigt, "Fehler beim Laden : Datei beschädigt",
+         "Die Datei ist unvollständig oder beschädigt; es wurde nichts geladen."},
+        {Ladefehlerart::KeinDatenfeld, "Fehler beim Laden : kein Datenfeld",
+         "Sie haben versucht, ein falsches Datenfeld zu laden"},
+    };
+    for (const Fall& f : faelle) {
+        LadefehlerZeigen(f.art);
+        EXPECT_TRUE(l.isVisible());
+        EXPECT_EQ(l.windowTitle(), f.titel);
+        EXPECT_EQ(l.Label1->text(), f.text);
+        // The longer text still fits its label on one line.
+        EXPECT_LE(QFontMetrics(l.Label1->font()).horizontalAdvance(l.Label1->text()), l.Label1->contentsRect().width());
+        l.Command1->click();
+        EXPECT_FALSE(l.isVisible());
+    }
+}
+
+TEST_F(Hauptfenster, LoadedUnitIsDrawnWithFewTicksOrRefusedSoTheAxesAlwaysEnd) {
+    Menue& m = Menue::starten();
+    m.show();
+    struct Fall {
+        const char* einheit;
+        bool geladen;
+        const char* zeile;  // the range line after loading
+    };
+    const Fall faelle[] = {
+        {"1e308", false, "Zeichnen von 0 bis 10  -  Einheiten : 1"},
+        {"3.6e307", false, "Zeichnen von 0 bis 10  -  Einheiten : 1"},
+        {"3.59e307", true, nullptr},
+        {"50000", true, "Zeichnen von 0 bis 250000  -  Einheiten : 10000"},
+        {"0,5", true, "Zeichnen von 0 bis 2  -  Einheiten : 1"},
+    };
+    for (const Fall& f : faelle) {
+        const QString datei = ordner.filePath("einheit.dat");
+        QFile d(datei);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(QByteArray("Dies ist ein Kalostern Datenfeld\r\n") + f.einheit +
+                "\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\nPunkte zeichnen\r\nGeraden zeichnen\r\n");
+        d.close();
+        M().Einheit = 2;
+        Fenster::instanz<ladefehler>().hide();
+        nutzer.datei(datei);
+        m.Laden->trigger();
+        EXPECT_EQ(Fenster::instanz<ladefehler>().isVisible(), !f.geladen) << f.einheit;
+        EXPECT_EQ(M().Einheit != 2, f.geladen) << f.einheit;
+        if (f.zeile) EXPECT_EQ(m.Label1->text(), f.zeile) << f.einheit;
+        else EXPECT_TRUE(m.Label1->text().startsWith("Zeichnen von 0 bis 1795")) << m.Label1->text().toStdString();
+        // The axes are there whatever the scale.
+        EXPECT_EQ(m.Picture1->GetPixel(420, 280), 1u) << f.einheit;
+    }
 }
 
 TEST_F(Hauptfenster, ItemsWithoutTheirDialogYetDoNothing) {
