@@ -12,14 +12,16 @@
 #include <QWidget>
 
 struct Hauptbildumgebung {
-    // The application the benchmarks share; it must exist before the first widget.
+    // The application the benchmarks share; it must exist before the first widget. It lives to the
+    // end of the process: Qt cannot be torn down by the exit handlers.
     struct Anwendung {
         Anwendung() {
+            if (QCoreApplication::instance()) return;
             qputenv("QT_QPA_PLATFORM", "offscreen");
             static int argc = 1;
             static char name[] = "kalo_bench";
             static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
+            new QApplication(argc, argv);
             SchriftLaden();
         }
     } anwendung;

@@ -50,9 +50,15 @@ public:
 
 }  // namespace
 
+// Qt stays up to the end of the process, so fontconfig's caches are never handed back: not a leak
+// of the program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    // The main picture with its range line and blank background, under the offscreen platform.
-    static Hauptbildumgebung hauptbild;
+    // The main picture with its range line and blank background, under the offscreen platform; kept
+    // to the end of the process, since Qt cannot be torn down by the exit handlers.
+    static const Hauptbildumgebung* hauptbild = new Hauptbildumgebung;
+    (void)hauptbild;
 
     const QByteArray inhalt(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
     NeuerZustand();
