@@ -1,6 +1,8 @@
 #include "Exakt.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 Exakt Ex(const Bruch& b) {
     Exakt q(b.Zaehler, b.Nenner);
@@ -21,8 +23,37 @@ bool Passt(const Exakt& q) {
 bool Passt(const ExPunkt& p) { return Passt(p.x1) && Passt(p.x2) && Passt(p.x3); }
 
 double Gleitwert(const Exakt& q) {
+    // Both parts are exact doubles, and the division rounds to nearest.
     if (Passt(q)) return static_cast<double>(q.get_num().get_si()) / static_cast<double>(q.get_den().get_si());
-    return q.get_d();
+    const int vorzeichen = sgn(q);
+    const mpz_class a = abs(q.get_num());
+    const mpz_class& n = q.get_den();
+    // 2^e <= a/n < 2^(e+1).
+    long e = static_cast<long>(mpz_sizeinbase(a.get_mpz_t(), 2)) - static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 2));
+    mpz_class zwei;
+    if (e >= 0)
+        mpz_mul_2exp(zwei.get_mpz_t(), n.get_mpz_t(), static_cast<mp_bitcnt_t>(e));
+    else
+        mpz_mul_2exp(zwei.get_mpz_t(), a.get_mpz_t(), static_cast<mp_bitcnt_t>(-e));
+    if ((e >= 0 && a < zwei) || (e < 0 && zwei < n)) --e;
+    // Beyond the largest double, or below half the smallest one.
+    if (e > 1024) return vorzeichen * HUGE_VAL;
+    if (e < -1076) return vorzeichen * 0.0;
+    // The unit of the last place: 53 significant bits, fewer for a subnormal result.
+    const long stelle = std::max(e - 52, -1074L);
+    // m = floor(a / (n * 2^stelle)) with the remainder r of the divisor t.
+    mpz_class z = a, t = n;
+    if (stelle >= 0)
+        mpz_mul_2exp(t.get_mpz_t(), t.get_mpz_t(), static_cast<mp_bitcnt_t>(stelle));
+    else
+        mpz_mul_2exp(z.get_mpz_t(), z.get_mpz_t(), static_cast<mp_bitcnt_t>(-stelle));
+    mpz_class m, r;
+    mpz_fdiv_qr(m.get_mpz_t(), r.get_mpz_t(), z.get_mpz_t(), t.get_mpz_t());
+    // To nearest, a tie to the even neighbour.
+    const int halb = cmp(mpz_class(r * 2), t);
+    if (halb > 0 || (halb == 0 && mpz_odd_p(m.get_mpz_t()))) ++m;
+    // m has at most 54 bits, so it converts exactly; the scaling is exact or overflows to infinity.
+    return vorzeichen * std::ldexp(static_cast<double>(m.get_si()), static_cast<int>(stelle));
 }
 
 bool AlsBruch(const Exakt& q, Bruch& r) {

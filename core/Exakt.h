@@ -31,8 +31,10 @@ inline bool Gueltig(const Punkt& p) { return Gueltig(p.x1) && Gueltig(p.x2) && G
 bool Passt(const Exakt& q);
 bool Passt(const ExPunkt& p);
 
-// The value as a double: a value that fits a 32-bit fraction exactly as Gleitwert gives it,
-// a larger one as close as the double allows.
+// The double nearest to q, a tie to the even neighbour: for a value that fits a 32-bit fraction
+// its numerator divided by its denominator in double precision (as Gleitwert of the Bruch), for
+// any other value the same rounding. Beyond the largest double it is infinite. Every exact value
+// that enters a floating-point formula goes through here.
 double Gleitwert(const Exakt& q);
 
 // q as a reduced Bruch. When it does not fit: the overflow is reported through Fehlermeldung

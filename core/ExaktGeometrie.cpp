@@ -98,10 +98,10 @@ Exakt ExAbstandQuadratEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& 
     return D * D / ExSkalarprodukt(n, n);
 }
 
-double ExAbstand(const ExPunkt& P, const ExPunkt& Q) { return std::sqrt(ExAbstandQuadrat(P, Q).get_d()); }
+double ExAbstand(const ExPunkt& P, const ExPunkt& Q) { return std::sqrt(Gleitwert(ExAbstandQuadrat(P, Q))); }
 
 double ExAbstandEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q) {
-    return std::sqrt(ExAbstandQuadratEbene(P, n, Q).get_d());
+    return std::sqrt(Gleitwert(ExAbstandQuadratEbene(P, n, Q)));
 }
 
 bool PunktInEbene(const ExPunkt& P, const ExVektor& n, const ExPunkt& Q) {

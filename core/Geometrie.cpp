@@ -258,7 +258,7 @@ double AbstandPunktEbene(const Punkt& A, const Vektor& n, const Punkt& P) {
         return 0;
     // D = n.A - n.P exactly; only the measure itself is a double.
     const ExVektor en = Ex(n);
-    const double D = Exakt(abs(ExSkalarprodukt(en, ExVektorPQ(Ex(P), Ex(A))))).get_d();
+    const double D = Gleitwert(Exakt(abs(ExSkalarprodukt(en, ExVektorPQ(Ex(P), Ex(A))))));
     const double n1 = Gleitwert(n.x1), n2 = Gleitwert(n.x2), n3 = Gleitwert(n.x3);
     double r;
     if (!Quotient(D, std::sqrt(n2 * n2 + n1 * n1 + n3 * n3), r)) return 0;

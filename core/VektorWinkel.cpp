@@ -5,9 +5,7 @@
 #include <cmath>
 
 Gleitvektor Gleitbild(const Punkt& p) {
-    auto wert = [](const Bruch& b) {
-        return b.Nenner == 0 ? 0.0 : static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner);
-    };
+    auto wert = [](const Bruch& b) { return b.Nenner == 0 ? 0.0 : Gleitwert(b); };
     return {wert(p.x1), wert(p.x2), wert(p.x3)};
 }
 
@@ -46,7 +44,8 @@ VektorWinkel WinkelExakt(const ExVektor& a, const ExVektor& b, const Gleitvektor
     VektorWinkel w = WinkelZwischen(ga, gb);
     // Images that round to the zero vector: the measure comes from the exact vectors instead.
     if (w.art == VektorWinkel::NichtDefiniert)
-        w = WinkelZwischen({a.x1.get_d(), a.x2.get_d(), a.x3.get_d()}, {b.x1.get_d(), b.x2.get_d(), b.x3.get_d()});
+        w = WinkelZwischen({Gleitwert(a.x1), Gleitwert(a.x2), Gleitwert(a.x3)},
+                           {Gleitwert(b.x1), Gleitwert(b.x2), Gleitwert(b.x3)});
     // A cosine that rounds to 0 is still not a right angle.
     if (w.art != VektorWinkel::Grad) w = {VektorWinkel::Grad, 90};
     return w;

@@ -45,15 +45,7 @@ Viereckpruefung ViereckPruefen(const Punkt& A, const Punkt& B, const Punkt& C, c
     }
     const ExPunkt a = Ex(A), b = Ex(B), c = Ex(C), d = Ex(D);
     const ExVektor AB = ExVektorPQ(a, b), BC = ExVektorPQ(b, c), CD = ExVektorPQ(c, d), DA = ExVektorPQ(d, a);
-    const ExVektor n = ExKreuzprodukt(AB, BC);
-    // The sides and n are kept for the callers as far as they fit; no verdict needs them.
-    for (auto [ex, feld] : {std::pair{&AB, &v.AB}, std::pair{&BC, &v.BC}, std::pair{&CD, &v.CD},
-                            std::pair{&DA, &v.DA}, std::pair{&n, &v.n}}) {
-        if (Passt(*ex))
-            AlsPunkt(*ex, *feld);
-        else
-            feld->x1 = feld->x2 = feld->x3 = Bruch{0, 0};
-    }
+    const ExVektor& n = v.n = ExKreuzprodukt(AB, BC);
     v.art = [&] {
         if (IstNull(AB) || IstNull(BC) || IstNull(CD) || IstNull(DA)) return Viereckart::NichtDefiniert;
         if (sgn(ExSkalarprodukt(n, CD)) != 0) return Viereckart::NichtEben;

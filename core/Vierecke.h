@@ -2,6 +2,7 @@
 // double precision). The quadrilateral window and the pyramid on a trapezoid share them.
 #pragma once
 
+#include "Exakt.h"
 #include "Zustand.h"
 
 enum class Viereckart {
@@ -18,9 +19,8 @@ struct Viereckpruefung {
     Viereckart art = Viereckart::Keine;
     // A corner had a denominator 0 (reported once); there is no verdict.
     bool abgebrochen = false;
-    // The sides AB = B - A, BC = C - B, CD = D - C, DA = A - D and n = AB x BC; a vector that does
-    // not fit 32-bit fractions is 0/0 in every field (without a report: no verdict depends on it).
-    Vektor AB, BC, CD, DA, n;
+    // The normal n = AB x BC of the base plane, exact whatever its size (zero after `abgebrochen`).
+    ExVektor n;
     // Whether AB is parallel to CD (else the parallel pair, if any, is BC and DA).
     bool abParallelCd = false;
 };

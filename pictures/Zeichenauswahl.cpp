@@ -24,7 +24,7 @@ std::string MitName(int i) {
 // A coordinate that the picture cannot take: beyond 100000 either way, or no number at all.
 bool Unzeichenbar(const Bruch& b) {
     if (b.Nenner == 0) return true;
-    return std::fabs(static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner)) > 100000;
+    return std::fabs(Gleitwert(b)) > 100000;
 }
 
 bool Unzeichenbar(const Punkt& p) { return Unzeichenbar(p.x1) || Unzeichenbar(p.x2) || Unzeichenbar(p.x3); }

@@ -23,7 +23,7 @@ void einheitz::uebernehmen() {
     }
     Modul& m = M();
     m.Geaendert = 1;
-    const double U = (static_cast<double>(r.Zaehler) / static_cast<double>(r.Nenner)) / 5;
+    const double U = Gleitwert(r) / 5;
     m.Einheit = U;
     if (U < KleinsteEinheit || U > GroessteEinheit) {
         // Takes effect at the next redraw.

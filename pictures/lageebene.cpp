@@ -57,7 +57,7 @@ void lageebene::BereichLesen() {
     // A number too large for 32 bits has been reported; it counts as no range.
     m.Rechenfehler = 0;
     if (r.Nenner == 0 || r.Zaehler <= 0) r = {5, 1};
-    double U = (static_cast<double>(r.Zaehler) / static_cast<double>(r.Nenner)) / 5;
+    double U = Gleitwert(r) / 5;
     if (U < KleinsteEinheit || U > GroessteEinheit) {
         U = 1;
         Text1->setText("5");

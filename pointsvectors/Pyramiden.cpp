@@ -58,7 +58,7 @@ void pyramide::Berechnen() {
     Label6->setText("Pyramide :");
 
     // Half the length of u x (B - C), in floating point.
-    const double u1 = u.x1.get_d(), u2 = u.x2.get_d(), u3 = u.x3.get_d();
+    const double u1 = Gleitwert(u.x1), u2 = Gleitwert(u.x2), u3 = Gleitwert(u.x3);
     const double w1 = Gleitwert(B.x1) - Gleitwert(C.x1), w2 = Gleitwert(B.x2) - Gleitwert(C.x2),
                  w3 = Gleitwert(B.x3) - Gleitwert(C.x3);
     const double k1 = u2 * w3 - u3 * w2, k2 = u3 * w1 - u1 * w3, k3 = u1 * w2 - u2 * w1;
@@ -104,6 +104,7 @@ void vpyram::Berechnen() {
     }
     const double g = TrapezFlaeche(A, B, C, D, v.abParallelCd);
     Label6->setText("Grundfläche  A = " + FigurMass(g));
-    if (!PunkteGueltig({&S, &A, &v.n})) return;
-    HoeheUndVolumen(Ex(S), Ex(v.n), Ex(A), g, Label8, Label7);
+    // The normal stays exact: it is neither shown nor stored, so its size cannot fail the height.
+    if (!PunkteGueltig({&S})) return;
+    HoeheUndVolumen(Ex(S), v.n, Ex(A), g, Label8, Label7);
 }

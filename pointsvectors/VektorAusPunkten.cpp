@@ -151,6 +151,9 @@ void veuv::Vereinfachen() {
 }
 
 void veuv::Hinzufuegen() {
-    // An unparsable box is named in the status line, as in every other window.
-    VektorAnhaengen({Text1, Text2, Text3}, Anhaengeziel(Text10, Label10, [this] { VektorlisteFuellen(); }));
+    // Unlike the other windows, an unparsable box empties the status line here; typing it has
+    // already named it there.
+    Anhaengen a = Anhaengeziel(Text10, Label10, [this] { VektorlisteFuellen(); });
+    a.falsch = QString();
+    VektorAnhaengen({Text1, Text2, Text3}, a);
 }

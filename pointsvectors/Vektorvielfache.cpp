@@ -251,9 +251,9 @@ void venormi::Normieren() {
         KaestenSchreiben(Ergebnis(), e);
         return;
     }
-    const double L = std::sqrt(q.get_num().get_d() / q.get_den().get_d());
+    const double L = std::sqrt(Gleitwert(q));
     auto gerundet = [L](const Bruch& x) {
-        return ZahlText(StellenRunden(static_cast<double>(x.Zaehler) / static_cast<double>(x.Nenner) / L, 3));
+        return ZahlText(StellenRunden(Gleitwert(x) / L, 3));
     };
     Text1->setText(gerundet(v.x1));
     Text2->setText(gerundet(v.x2));

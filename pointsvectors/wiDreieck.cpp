@@ -15,7 +15,7 @@ namespace {
 struct Gleit {
     double x1, x2, x3;
 };
-Gleit G(const ExVektor& v) { return {v.x1.get_d(), v.x2.get_d(), v.x3.get_d()}; }
+Gleit G(const ExVektor& v) { return {Gleitwert(v.x1), Gleitwert(v.x2), Gleitwert(v.x3)}; }
 
 double Winkel(const Gleit& a, const Gleit& b) { return wiDreieck::WinkelBerechnen(a.x1, a.x2, a.x3, b.x1, b.x2, b.x3); }
 

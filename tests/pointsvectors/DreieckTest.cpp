@@ -123,6 +123,36 @@ TEST_F(Dreieck, CoincidentOrCollinearCornersAreNoTriangle) {
     }
 }
 
+TEST_F(Dreieck, NearlyCollinearCornersAreDecidedOnTheNearestDoubles) {
+    // Corners on one line or almost: the verdict depends on the last bit of the sides' doubles,
+    // each the nearest double of the exact difference.
+    struct Fall {
+        Punkt a, b, c;
+        QStringList winkel;
+        QString status;
+        QStringList kaesten;
+    };
+    const Fall faelle[] = {
+        // Exactly on one line: the angles come out 180, 0 and 0 exactly.
+        {Punkt{{-19, 4}, {-5, 2}, {-7, 1}, ""}, Punkt{{49, 5}, {-31, 5}, {-3, 5}, ""},
+         Punkt{{-193, 10}, {6, 5}, {-67, 5}, ""}, {"alpha =", "beta =", "gamma ="}, "Dreieck nicht definiert",
+         {"", "", "", ""}},
+        // Exactly on one line as well, but the doubles leave angles just short of 180 and 0.
+        {Punkt{{1, 2}, {-8, 3}, {-10, 1}, ""}, Punkt{{32, 5}, {-8, 1}, {-8, 1}, ""},
+         Punkt{{-167, 20}, {16, 3}, {-13, 1}, ""}, {"alpha = 180°", "beta = 0°", "gamma = 0°"}, "Fläche A = 0",
+         {"-29/60", "-16/9", "-31/3", "S"}},
+    };
+    for (const Fall& f : faelle) {
+        NeuerZustand();
+        for (const Punkt& p : {f.a, f.b, f.c}) M().Punkte[++M().AnzPunkte] = p;
+        wiDreieck& w = oeffnen();
+        alle(w, 1, 2, 3);
+        EXPECT_EQ(winkel(w), f.winkel);
+        EXPECT_EQ(w.Label9->text(), f.status);
+        EXPECT_EQ(kaesten(w), f.kaesten);
+    }
+}
+
 TEST_F(Dreieck, DrawingMarksTheSidesAndCornersAndFlagsTheCorners) {
     // On the picture: A at (154, 266), B at (210, 266), C at (154, 210); clear of the axes.
     punkte({{1, 1, 1}, {1, 3, 1}, {1, 1, 3}, {0, 0, 0}});

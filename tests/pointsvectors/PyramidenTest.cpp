@@ -155,6 +155,22 @@ TEST_F(Pyramiden, TheTrapezoidTestOfLargeCoordinatesIsExactAndReportsNothing) {
     EXPECT_EQ(M().Rechenfehler, 0);
 }
 
+TEST_F(Pyramiden, ALargeSquareBaseGivesHeightAndVolumeWithoutAReport) {
+    // The normal AB x BC = (0; 0; 2.5·10^9) of this base leaves 32 bits; it is neither shown nor
+    // stored, so both windows measure the pyramid.
+    punkte({{0, 0, 1}, {0, 0, 0}, {50000, 0, 0}, {50000, 50000, 0}, {0, 50000, 0}});
+    vpyram& v = vierseitig();
+    waehlen({v.List1, v.List2, v.List3, v.List4, v.List5}, {1, 2, 3, 4, 5});
+    EXPECT_EQ(ergebnis(v), QStringList({"", "Grundfläche  A = 2500000000", "Höhe  h = 1",
+                                        QString("Volumen  V = 833333333") + LokalesKomma() + "333"}));
+    pyramide& p = dreiseitig();
+    waehlen({p.List1, p.List2, p.List3, p.List4}, {2, 3, 4, 1});
+    EXPECT_EQ(ergebnis(p), QStringList({"Pyramide :", "Grundfläche  G = 1250000000", "Höhe  h = 1",
+                                        QString("Volumen  V = 416666666") + LokalesKomma() + "667"}));
+    EXPECT_TRUE(nutzer.meldungen.empty());
+    EXPECT_EQ(M().Rechenfehler, 0);
+}
+
 TEST_F(Pyramiden, BackShowsTheMainWindowAgain) {
     pyramide& p = dreiseitig();
     m->setEnabled(false);

@@ -152,12 +152,26 @@ TEST_F(VektorAusPunkten, BadTypedCoordinatesAreRefusedByBothWindows) {
     w.Label10->setText("");
     w.Command3->click();
     EXPECT_EQ(w.Label10->text(), "falsche Koordinate(n)");
-    // The add says why it stored nothing.
-    w.Label10->setText("");
-    w.Command2->click();
-    EXPECT_EQ(w.Label10->text(), "falsche Koordinate(n)");
-    EXPECT_EQ(M().AnzVektoren, 0);
-    EXPECT_EQ(M().Geaendert, 0);
+}
+
+TEST_F(VektorAusPunkten, NormalVectorAddWithABadBoxStoresNothingAndEmptiesTheStatusLine) {
+    struct Fall {
+        const char* text;
+        bool gemeldet;  // too large for 32 bits: reported when it is read
+    };
+    const Fall faelle[] = {{"x", false}, {"3.", false}, {"1/0", false}, {"99999999999", true}};
+    veuv& w = uv();
+    for (const Fall& f : faelle) {
+        if (f.gemeldet) rechenfehlerErwarten();
+        tippen({w.Text1, w.Text2, w.Text3}, {"1", "2", f.text});
+        EXPECT_EQ(w.Label10->text(), "falsche Koordinate(n)") << f.text;
+        if (f.gemeldet) rechenfehlerErwarten();
+        w.Command2->click();
+        EXPECT_EQ(w.Label10->text(), "") << f.text;
+        EXPECT_EQ(M().AnzVektoren, 0);
+        EXPECT_EQ(M().Geaendert, 0);
+        EXPECT_EQ(M().Rechenfehler, 0);
+    }
 }
 
 TEST_F(VektorAusPunkten, NormalVectorAddRefillsBothListsAndDropsABadName) {
