@@ -51,8 +51,8 @@ std::string KugelKopf(const std::string& prefix, int i, const Kugel& k) {
     return i == 0 ? std::string() : Kopf(prefix, i, k.Name) + " : ";
 }
 
-// An exact value written as a fraction is: reduced, "-3/4", "5", the denominator only when it is
-// not 1. A value wider than 32 bits is written with all its digits.
+// An exact value as the lists write a fraction: reduced, "-3/4", "5" (the denominator only when it
+// is not 1); a value wider than 32 bits with all its digits.
 std::string Text(const Exakt& q) { return q.get_str(); }
 
 // |q| written as Text writes it.
