@@ -51,15 +51,30 @@ std::string KugelKopf(const std::string& prefix, int i, const Kugel& k) {
     return i == 0 ? std::string() : Kopf(prefix, i, k.Name) + " : ";
 }
 
-// 2*m, reduced; reported (once) and 0/0 when it does not fit.
-Bruch Doppelt(const Bruch& m) {
-    Bruch r{0, 0};
-    if (Gueltig(m)) AlsBruch(2 * Ex(m), r);
-    return r;
-}
+// An exact value as the lists write a fraction: reduced, "-3/4", "5" (the denominator only when it
+// is not 1); a value wider than 32 bits with all its digits.
+std::string Text(const Exakt& q) { return q.get_str(); }
 
-// b reduced, the stored value left as it is.
-Bruch Gekuerzt(Bruch b) { return Kuerzen(b); }
+// |q| written as Text writes it.
+std::string Betrag(const Exakt& q) { return Text(abs(q)); }
+
+bool IstEins(const Exakt& q) { return abs(q) == 1; }
+
+// The centre, r^2 and the values of the expanded equation of a valid sphere, exact.
+struct KugelWerte {
+    ExPunkt m;
+    ExVektor c;  // 2*m
+    Exakt r2, rechts;  // r^2 and r^2 - m1^2 - m2^2 - m3^2
+};
+
+KugelWerte Werte(const Kugel& k) {
+    KugelWerte w;
+    w.m = Ex(k.Mittelpunkt);
+    w.c = ExMal(Exakt(2), w.m);
+    w.r2 = Ex(k.RadiusQuadrat);
+    w.rechts = w.r2 - ExSkalarprodukt(w.m, w.m);
+    return w;
+}
 
 // Number of characters of an 8-bit text held as UTF-8 (continuation bytes do not count).
 std::size_t Zeichen(const std::string& s) {
@@ -117,40 +132,35 @@ std::string EbeneParamText(const std::string&, int i) {
 std::string KugelText(const std::string& prefix, int i) {
     const Kugel& k = M().Kugeln[i];
     if (KugelUngueltig(k)) return {};
-    const Bruch m1 = Gekuerzt(k.Mittelpunkt.x1), m2 = Gekuerzt(k.Mittelpunkt.x2), m3 = Gekuerzt(k.Mittelpunkt.x3);
-    const Bruch r2 = Gekuerzt(k.RadiusQuadrat);
+    const KugelWerte w = Werte(k);
     std::string s = KugelKopf(prefix, i, k);
-    for (auto [m, x, ende] : {std::tuple{m1, "x1", " + "}, std::tuple{m2, "x2", " + "}, std::tuple{m3, "x3", " = "}}) {
-        if (m.Zaehler == 0)
+    for (auto [m, x, ende] :
+         {std::tuple{&w.m.x1, "x1", " + "}, std::tuple{&w.m.x2, "x2", " + "}, std::tuple{&w.m.x3, "x3", " = "}}) {
+        if (sgn(*m) == 0)
             s += std::string(x) + "^2" + ende;
         else
-            s += std::string("(") + x + (m.Zaehler > 0 ? " - " : " + ") + Betrag(m) + ")^2" + ende;
+            s += std::string("(") + x + (sgn(*m) > 0 ? " - " : " + ") + Betrag(*m) + ")^2" + ende;
     }
-    return s + BruchText(r2);
+    return s + Text(w.r2);
 }
 
 std::string KugelAllgText(const std::string& prefix, int i) {
     const Kugel& k = M().Kugeln[i];
     if (KugelUngueltig(k)) return {};
-    const Bruch m1 = Gekuerzt(k.Mittelpunkt.x1), m2 = Gekuerzt(k.Mittelpunkt.x2), m3 = Gekuerzt(k.Mittelpunkt.x3);
-    const Bruch c1 = Doppelt(m1), c2 = Doppelt(m2), c3 = Doppelt(m3);
-    const Bruch r2 = Gekuerzt(k.RadiusQuadrat);
+    const KugelWerte w = Werte(k);
     std::string s = KugelKopf(prefix, i, k) + "x1^2 + x2^2 + x3^2 ";
-    for (auto [c, x] : {std::pair{c1, "x1 "}, std::pair{c2, "x2 "}, std::pair{c3, "x3 "}}) {
-        if (c.Zaehler == 0) continue;
-        s += c.Zaehler < 0 ? "+ " : "- ";
-        s += IstEins(c) ? std::string(x) : Betrag(c) + "*" + x;
+    for (auto [c, x] : {std::pair{&w.c.x1, "x1 "}, std::pair{&w.c.x2, "x2 "}, std::pair{&w.c.x3, "x3 "}}) {
+        if (sgn(*c) == 0) continue;
+        s += sgn(*c) < 0 ? "+ " : "- ";
+        s += IstEins(*c) ? std::string(x) : Betrag(*c) + "*" + x;
     }
-    // r^2 - m1^2 - m2^2 - m3^2 exactly; only the value written has to fit.
-    Bruch rechts;
-    if (Gueltig(r2) && Gueltig(m1) && Gueltig(m2) && Gueltig(m3)) {
-        const Exakt em1 = Ex(m1), em2 = Ex(m2), em3 = Ex(m3);
-        AlsBruch(Ex(r2) - em1 * em1 - em2 * em2 - em3 * em3, rechts);
-    } else {
-        // A reduction that failed above has been reported; its 0/0 carries on.
-        rechts = Bruch{0, 0};
-    }
-    return s + "= " + BruchText(rechts);
+    return s + "= " + Text(w.rechts);
+}
+
+bool KugelGleichungenPassen(const Kugel& k) {
+    if (!Gueltig(k.Mittelpunkt) || !Gueltig(k.RadiusQuadrat)) return false;
+    const KugelWerte w = Werte(k);
+    return Passt(w.m) && Passt(w.r2) && Passt(w.c) && Passt(ExMal(Exakt(-1), w.c)) && Passt(w.rechts);
 }
 
 std::string KugelFolgezeile(const std::string& prefix, int i) {

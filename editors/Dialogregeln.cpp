@@ -156,9 +156,18 @@ int KugelAnhaengen(const Kugel& k, const Anhaengen& a, bool nurBereit) {
         m.DialogZustand = 0;
         return 0;
     }
+    if (!KugelPruefen(k)) return 0;
     const int n = Speichern(a, m.AnzKugeln, [&](std::string& name) { return KugelHinzufuegen(k, name); });
     if (n > 0 && nurBereit) m.DialogZustand = 0;
     return n;
+}
+
+bool KugelPruefen(const Kugel& k) {
+    if (KugelGleichungenPassen(k)) return true;
+    Rechenprotokoll r;
+    // A field that is no fraction is reported as PunkteGueltig does; otherwise a value overflows.
+    if (PunkteGueltig({&k.Mittelpunkt}, {k.RadiusQuadrat})) Melde(FehlerArt::Ueberlauf);
+    return false;
 }
 
 bool PunktAendern(int k, const Punkt& p, QLineEdit* name) { return Aendern(M().Punkte, M().AnzPunkte, k, p, name, false); }

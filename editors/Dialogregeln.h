@@ -130,8 +130,15 @@ int GeradeAnhaengen(const Gerade& g, const Anhaengen& a);
 // ready; after a store DialogZustand := 0.
 int EbeneAnhaengen(const Anhaengen& a);
 // Sphere from a record of the source the dialog names. With `nurBereit` it works as the plane
-// append: only while DialogZustand = 1, and DialogZustand := 0 after a store.
+// append: only while DialogZustand = 1, and DialogZustand := 0 after a store. Before the store the
+// sphere must pass KugelPruefen: otherwise one report and nothing changes (DialogZustand included).
 int KugelAnhaengen(const Kugel& k, const Anhaengen& a, bool nurBereit = false);
+// Whether the sphere's two equations can be formed, so that its list rows show it
+// (KugelGleichungenPassen). When not, "Zahlen zu gross" is reported once (a field that is no
+// fraction as PunkteGueltig reports it) and false returned;
+// Rechenfehler is 0 on return either way. A window that stores a sphere asks this before it
+// changes anything.
+bool KugelPruefen(const Kugel& k);
 
 // Changing stored object k in place (the editors' "Ändern"): the record goes to slot k with the
 // name of the box after the kind's name rule, written back into the box; Geaendert := 1. Draw flags

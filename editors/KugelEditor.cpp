@@ -151,9 +151,14 @@ void kubearbeiten::KugelVorschau() {
 bool kubearbeiten::Umformen() {
     Kugel& arbeit = M().Kugeln[0];
     bool kugel = false;
-    // A formed sphere becomes the working sphere; anything else ends the check.
+    // A formed sphere becomes the working sphere; anything else ends the check, and so does a
+    // sphere whose list rows cannot be formed (reported once, as every window that stores one).
     const auto uebernehmen = [&](const KugelUmformung& u) {
         if (u.status != KugelStatus::Kugel) return false;
+        Kugel k;
+        k.Mittelpunkt = Punkt{u.f.m1, u.f.m2, u.f.m3, {}};
+        k.RadiusQuadrat = u.f.r2;
+        if (!KugelPruefen(k)) return false;
         arbeit.Mittelpunkt.x1 = u.f.m1;
         arbeit.Mittelpunkt.x2 = u.f.m2;
         arbeit.Mittelpunkt.x3 = u.f.m3;

@@ -284,12 +284,14 @@ void KausBur::Berechnen() {
 void KausBur::Hinzufuegen(int kugel) {
     // DialogZustand: bit 1 sphere 1 waits, bit 2 sphere 2; the mark is spent before the store is
     // asked, so a full store leaves the sphere to a new computation.
+    // A sphere the lists cannot show is refused with its mark kept.
     Modul& m = M();
     if (m.DialogZustand != 3 && m.DialogZustand != kugel) return;
-    m.DialogZustand = m.DialogZustand == 3 ? 3 - kugel : 0;
-
     Kugel neu = m.Kugeln[0];
     neu.Mittelpunkt = kugel == 1 ? m.Ebenen[0].Aufpunkt : m.Ebenen[0].Normalenpunkt;
+    if (!KugelPruefen(neu)) return;
+    m.DialogZustand = m.DialogZustand == 3 ? 3 - kugel : 0;
+
     Anhaengen a;
     a.name = kugel == 1 ? Text2 : Text5;
     a.listenFuellen = [this] { KugellisteFuellen(); };

@@ -417,24 +417,29 @@ RC_GTEST_PROP(ExaktEigenschaften, PointAndLineMirroredAtAPlane, ()) {
 
 // ----- list texts -----
 
-RC_GTEST_PROP(ExaktEigenschaften, ExpandedSphereEquation, ()) {
+// The reference's text of a fraction: "-3/4", "5".
+std::string Text(const Q& q) {
+    std::string s = numerator(q).str();
+    if (denominator(q) != 1) s += "/" + denominator(q).str();
+    return s;
+}
+
+// The expanded equation is written exactly and never reports; it tells the spheres whose values
+// (centre, r^2, 2*m with either sign, the right-hand side) all fit 32-bit fractions.
+RC_GTEST_PROP(ExaktEigenschaften, ExpandedSphereEquationIsExactAndFitsWhenEveryValueDoes, ()) {
     Kugel k;
     k.Mittelpunkt = *punkt();
     k.RadiusQuadrat = *rc::gen::suchThat(zahl(), [](Bruch b) { return b.Zaehler != 0; });
-    M().Kugeln[1] = k;
     const RV m = R(k.Mittelpunkt);
     const Q rechts = R(k.RadiusQuadrat) - Dot(m, m);
     bool passt = Passt(rechts);
-    for (const Q& x : m) passt = passt && Passt(Q(2) * x);
+    for (const Q& x : m) passt = passt && Passt(Q(2) * x) && Passt(Q(-2) * x);
     Lauf l;
     M().Kugeln[1] = k;
     const std::string t = KugelAllgText("K", 1);
-    if (passt) {
-        l.keineMeldung();
-        RC_ASSERT(t.substr(t.rfind("= ") + 2) == BruchText(Als(rechts)));
-    } else {
-        l.eineMeldung();
-    }
+    l.keineMeldung();
+    RC_ASSERT(t.substr(t.rfind("= ") + 2) == Text(rechts));
+    RC_ASSERT(KugelGleichungenPassen(k) == passt);
 }
 
 }  // namespace

@@ -131,15 +131,51 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"folgezeile entartet", [] { M().Kugeln[1] = KugelMit(P(1, 0, 0), B(0)); },
                  [] { return KugelFolgezeile("K", 1); }, ""}));
 
-TEST(KugelAllgText, DoublingOverflowIsReportedAndTheTermLeftOut) {
-    KernRecorder rec;
-    M().Kugeln[1] = KugelMit(P(B(1073741824), B(1), B(0)), B(4));
-    EXPECT_EQ(KugelAllgText("K", 1), "K1 : x1^2 + x2^2 + x3^2 - 2*x2 = 0/0");
-    ASSERT_EQ(rec.meldungen.size(), 1u);
-    EXPECT_EQ(rec.meldungen[0], "         Zahlen zu gross (>2147483648)");
-    EXPECT_EQ(M().Rechenfehler, 1);
-    // The centre form itself needs no doubling.
-    EXPECT_EQ(KugelText("K", 1), "K1 : (x1 - 1073741824)^2 + (x2 - 1)^2 + x3^2 = 4");
+// Both sphere texts hold the exact values, also those that leave 32 bits (a data file can bring
+// such a sphere); listing never reports. KugelGleichungenPassen tells the spheres whose texts hold
+// only 32-bit fractions, which are the only ones a window may store.
+TEST(Kugeltexte, ExactWithoutReportAndTellWhetherBothEquationsFit) {
+    struct Fall {
+        const char* name;
+        Kugel kugel;
+        const char* mitte;
+        const char* allgemein;
+        bool passt;
+    };
+    const Fall faelle[] = {
+        {"gewoehnlich", KugelMit(P(B(1), B(0), B(-1, 2)), B(4)), "K1 : (x1 - 1)^2 + x2^2 + (x3 + 1/2)^2 = 4",
+         "K1 : x1^2 + x2^2 + x3^2 - 2*x1 + x3 = 11/4", true},
+        {"rechte seite genau -2^31", KugelMit(P(46341, 0, 0), B(4633)), "K1 : (x1 - 46341)^2 + x2^2 + x3^2 = 4633",
+         "K1 : x1^2 + x2^2 + x3^2 - 92682*x1 = -2147483648", true},
+        {"rechte seite eins darunter", KugelMit(P(46341, 0, 0), B(4632)), "K1 : (x1 - 46341)^2 + x2^2 + x3^2 = 4632",
+         "K1 : x1^2 + x2^2 + x3^2 - 92682*x1 = -2147483649", false},
+        {"mittelpunkt mit grossen nennern", KugelMit(P(B(5089, 500), B(17767, 1500), B(-11089, 1000)), B(1)),
+         "K1 : (x1 - 5089/500)^2 + (x2 - 17767/1500)^2 + (x3 + 11089/1000)^2 = 1",
+         "K1 : x1^2 + x2^2 + x3^2 - 5089/250*x1 - 17767/750*x2 + 11089/500*x3 = -3292683601/9000000", false},
+        {"verdoppeln laeuft ueber", KugelMit(P(1073741824, 1, 0), B(4)), "K1 : (x1 - 1073741824)^2 + (x2 - 1)^2 + x3^2 = 4",
+         "K1 : x1^2 + x2^2 + x3^2 - 2147483648*x1 - 2*x2 = -1152921504606846973", false},
+        // 2*m leaves 32 bits, while -2*m and the right-hand side fit, and the other way round.
+        {"nur 2m zu gross", KugelMit(P(B(1073741824, 46339), B(0), B(0)), B(536916098)),
+         "K1 : (x1 - 1073741824/46339)^2 + x2^2 + x3^2 = 536916098",
+         "K1 : x1^2 + x2^2 + x3^2 - 2147483648/46339*x1 = 960475282/2147302921", false},
+        {"nur -2m zu gross", KugelMit(P(B(-1073741824, 46339), B(0), B(0)), B(536916098)),
+         "K1 : (x1 + 1073741824/46339)^2 + x2^2 + x3^2 = 536916098",
+         "K1 : x1^2 + x2^2 + x3^2 + 2147483648/46339*x1 = 960475282/2147302921", false},
+        // A record as a data file may hold it: not reduced, the sign on the denominator.
+        {"ungekuerzt aus einer datei", KugelMit(P(B(-2147483647 - 1, -1), B(3, -6), B(0)), B(8, 2)),
+         "K1 : (x1 - 2147483648)^2 + (x2 + 1/2)^2 + x3^2 = 4",
+         "K1 : x1^2 + x2^2 + x3^2 - 4294967296*x1 + x2 = -18446744073709551601/4", false},
+        {"kein bruch", KugelMit(P(B(1), B(1, 0), B(0)), B(4)), "", "", false},
+    };
+    for (const Fall& f : faelle) {
+        KernRecorder rec;
+        M().Kugeln[1] = f.kugel;
+        EXPECT_EQ(KugelText("K", 1), f.mitte) << f.name;
+        EXPECT_EQ(KugelAllgText("K", 1), f.allgemein) << f.name;
+        EXPECT_EQ(KugelGleichungenPassen(f.kugel), f.passt) << f.name;
+        EXPECT_TRUE(rec.meldungen.empty()) << f.name;
+        EXPECT_EQ(M().Rechenfehler, 0) << f.name;
+    }
 }
 
 TEST(Listentexte, ReadTheStoreWithoutChangingIt) {

@@ -171,6 +171,9 @@ TEST_F(Regeln, VectorAndLineAppendsUseLowerCaseNamesAndRefuseZeroDirections) {
 TEST_F(Regeln, FullStoreShowsZuvielAndStoresNothing) {
     Modul& m = M();
     m.AnzPunkte = m.AnzVektoren = m.AnzGeraden = m.AnzKugeln = MaxObjekte;
+    Kugel kugel;
+    kugel.Mittelpunkt = V(0, 0, 0);
+    kugel.RadiusQuadrat = B(1);
     tippen({"1", "2", "3", "1", "1", "1"});
     name->setText("b");
     for (int i = 0; i < 4; ++i)
@@ -178,7 +181,7 @@ TEST_F(Regeln, FullStoreShowsZuvielAndStoresNothing) {
     EXPECT_EQ(PunktAnhaengen(erste(), art()), 0);
     EXPECT_EQ(VektorAnhaengen(erste(), art()), 0);
     EXPECT_EQ(GeradeAnhaengen(erste(), zweite(), art()), 0);
-    EXPECT_EQ(KugelAnhaengen(Kugel{}, art()), 0);
+    EXPECT_EQ(KugelAnhaengen(kugel, art()), 0);
     EXPECT_EQ(nutzer.modaleFenster, QStringList({"zuviel", "zuviel", "zuviel", "zuviel"}));
     EXPECT_EQ(nutzer.beeps, 4);
     EXPECT_EQ(m.AnzPunkte, 100);
@@ -248,6 +251,32 @@ TEST_F(Regeln, PlaneAndSphereAppendsTakeTheWaitingResultOnly) {
     EXPECT_EQ(KugelAnhaengen(k, art()), 1);
     EXPECT_EQ(m.Kugeln[1].Name, "K");
     EXPECT_EQ(m.Kugeln[1].RadiusQuadrat, B(4));
+}
+
+TEST_F(Regeln, SphereAppendRefusesASphereItsListsCannotShowWithOneReport) {
+    Modul& m = M();
+    name->setText("k");
+    // Centre and r^2 fit, r^2 - |m|^2 = 1 - 2^60 does not; the field 1/0 is no fraction at all.
+    Kugel weit, kaputt;
+    weit.Mittelpunkt = V(1073741824, 0, 0);
+    weit.RadiusQuadrat = B(1);
+    kaputt.Mittelpunkt = V(B(1), B(1, 0), B(0));
+    kaputt.RadiusQuadrat = B(1);
+    const QString titel = "Warnung : ein Fehler ist aufgetreten";
+    nutzer.meldung(Antwort::OK, "         Zahlen zu gross (>2147483648)", titel);
+    nutzer.meldung(Antwort::OK, "         Zahlen zu gross (>2147483648)", titel);
+    nutzer.meldung(Antwort::OK, "      Division durch Null", titel);
+    for (const Kugel* k : {&weit, &weit, &kaputt}) {
+        ErgebnisBereit();
+        EXPECT_EQ(KugelAnhaengen(*k, art(), true), 0);
+        EXPECT_TRUE(ErgebnisWartet());  // the result stays ready
+        EXPECT_EQ(m.Rechenfehler, 0);
+    }
+    EXPECT_EQ(nutzer.meldungen.size(), 3u);
+    EXPECT_EQ(m.AnzKugeln, 0);
+    EXPECT_EQ(m.Geaendert, 0);
+    EXPECT_EQ(name->text(), "k");
+    EXPECT_EQ(gefuellt, 0);
 }
 
 TEST_F(Regeln, ChangeKeepsNumberAndFlagsAndAppliesTheNameRule) {

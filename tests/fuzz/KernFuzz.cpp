@@ -144,10 +144,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         const RV m = R(c);
         const Q rechts = R(y) - Dot(m, m);
         bool passt = Passt(rechts);
-        for (const Q& q : m) passt = passt && Passt(Q(2) * q);
+        for (const Q& q : m) passt = passt && Passt(Q(2) * q) && Passt(Q(-2) * q);
         const std::string t = KugelAllgText("K", 1);
-        GenauWennPasst(passt);
-        if (passt) Pruefen(t.substr(t.rfind("= ") + 2) == BruchText(Als(rechts)));
+        // Written exactly, never reported; only the spheres whose values all fit may be stored.
+        Pruefen(meldungen == 0);
+        std::string soll = numerator(rechts).str();
+        if (denominator(rechts) != 1) soll += "/" + denominator(rechts).str();
+        Pruefen(t.substr(t.rfind("= ") + 2) == soll);
+        Pruefen(KugelGleichungenPassen(kugel) == passt);
     }
     return 0;
 }
