@@ -44,7 +44,8 @@ bool Skalieren(const Roh* werte, int anzahl, Ganz* ziel, Ganz& faktor) {
     return true;
 }
 
-// x / d when d divides x and the quotient fits 64 bits; d is not 0.
+// x / d into q; false when the quotient leaves 64 bits or, which the elimination never gives,
+// when d does not divide x. d is not 0.
 bool Teilen(Breit x, Ganz d, Ganz& q) {
     Breit t = d;
     if (t < 0) {
@@ -131,7 +132,10 @@ bool ZeileLaden(const LgsQuadrat& a, const Bruch* rechts, int i, int n, Ganz* ze
 
 }  // namespace
 
+// Both entries take their helpers inline (flatten), so that a 1 x 1 or 2 x 2 system costs little
+// more than its arithmetic.
 [[gnu::flatten]] bool LgsLoesenGanzzahlig(const LgsSystem& s, int n, LgsErgebnis& e) {
+    if (n < 1 || n > LgsMax) return false;
     Matrix m;
     for (int i = 1; i <= n; ++i) {
         Ganz faktor;
@@ -155,6 +159,7 @@ bool ZeileLaden(const LgsQuadrat& a, const Bruch* rechts, int i, int n, Ganz* ze
 [[gnu::flatten]] bool InversberechnenGanzzahlig(const LgsQuadrat& a, int n, LgsQuadrat& inverse, InversArt& art) {
     // Row i scaled by f(i): the inverse of the scaled matrix times diag(f) is the inverse of a,
     // so the right-hand sides are the columns of diag(f).
+    if (n < 1 || n > LgsMax) return false;
     Matrix m;
     for (int i = 0; i < n; ++i) {
         Ganz faktor;

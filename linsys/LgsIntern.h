@@ -11,8 +11,8 @@ LgsErgebnis LgsLoesenExakt(const LgsSystem& s, int n);
 InversArt InversberechnenExakt(const LgsQuadrat& a, int n, LgsQuadrat& inverse);
 
 // Fraction-free elimination in 64-bit integers (products in 128 bits, every step checked) for a
-// regular matrix. False when the matrix is singular or a value leaves 64 bits; then nothing has been
-// reported or written and the exact routine decides.
+// regular matrix. False when the matrix is singular, a value leaves 64 bits or n is not from 1 to 6;
+// then nothing has been reported or written and the exact routine decides.
 bool LgsLoesenGanzzahlig(const LgsSystem& s, int n, LgsErgebnis& e);
-// False when a value leaves 64 bits; Singulaer is decided here.
+// The same for the inverse, which also decides Singulaer itself.
 bool InversberechnenGanzzahlig(const LgsQuadrat& a, int n, LgsQuadrat& inverse, InversArt& art);

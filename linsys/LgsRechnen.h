@@ -1,6 +1,8 @@
-// Reading the grid, the exact elimination with its classification, and the inverse. The elimination
-// runs on exact rationals of any size, so no intermediate value can overflow; only the results,
-// which are stored as 32-bit fractions, may not fit. No windows here: the window LGSn drives these steps.
+// Reading the grid, the exact elimination with its classification, and the inverse. A regular system
+// is solved without fractions in checked 64-bit integers; whatever that cannot decide goes to the
+// elimination on exact rationals of any size (LgsIntern.h). So no intermediate value can overflow;
+// only the results, which are stored as 32-bit fractions, may not fit. No windows here: the window
+// LGSn drives these steps.
 #pragma once
 
 #include "LgsZustand.h"

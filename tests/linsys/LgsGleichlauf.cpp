@@ -66,21 +66,22 @@ Fall ZufallsFall() {
     Fall f;
     const int n = f.n = *rc::gen::inRange(1, LgsMax + 1);
     // One kind of number for the coefficients, one for the right-hand sides, now and then another.
-    const Zahlart links = *Art(), rechts = *Art();
-    const auto zahl = [](Zahlart art) {
-        return *rc::gen::weightedOneOf<Bruch>({{20, Zahl(art)}, {1, Zahl(*Art())}, {1, Zahl(Zahlart::Sonderfall)}});
+    const Zahlart dritte = *Art();
+    const auto mischung = [&](Zahlart art) {
+        return rc::gen::weightedOneOf<Bruch>({{20, Zahl(art)}, {1, Zahl(dritte)}, {1, Zahl(Zahlart::Sonderfall)}});
     };
+    const rc::Gen<Bruch> links = mischung(*Art()), rechts = mischung(*Art());
     const Bauart bau = *rc::gen::element(Bauart::Frei, Bauart::Duenn, Bauart::Abhaengig, Bauart::Widerspruch,
                                          Bauart::Nullspalte, Bauart::Dreieck);
+    const rc::Gen<Bruch> innen = bau == Bauart::Duenn ? rc::gen::weightedOneOf<Bruch>({{1, rc::gen::just(Bruch{0, 1})}, {1, links}}) : links;
     // Beyond n: zeros as the grid reads them, or what a larger system left.
     const bool rest = *rc::gen::arbitrary<bool>();
     for (int i = 1; i <= LgsMax; ++i) {
-        f.s.b[i] = i <= n ? zahl(rechts) : rest ? zahl(links) : Bruch{0, 1};
+        f.s.b[i] = i <= n ? *rechts : rest ? *links : Bruch{0, 1};
         for (int j = 1; j <= LgsMax; ++j) {
             const bool drin = i <= n && j <= n;
             Bruch& x = f.s.a[i][j];
-            x = drin || rest ? zahl(links) : Bruch{0, 1};
-            if (drin && bau == Bauart::Duenn && *rc::gen::inRange(0, 2) == 0) x = Bruch{0, 1};
+            x = drin ? *innen : rest ? *links : Bruch{0, 1};
             if (drin && bau == Bauart::Dreieck && j < i) x = Bruch{0, 1};
             if (drin && bau == Bauart::Dreieck && j == i && x.Zaehler == 0) x = Bruch{1, 1};
         }
@@ -88,13 +89,14 @@ Fall ZufallsFall() {
     if ((bau == Bauart::Abhaengig || bau == Bauart::Widerspruch) && n >= 2) {
         // Row k := c1 * row i + c2 * row j, its right-hand side the same or off by one.
         const int k = *rc::gen::inRange(1, n + 1);
-        const int i = *rc::gen::inRange(1, n + 1), j = *rc::gen::inRange(1, n + 1);
+        const auto andere = [&] { return (k - 1 + *rc::gen::inRange(1, n)) % n + 1; };  // a row other than k
+        const int i = andere(), j = andere();
         const int c1 = *rc::gen::inRange(-3, 4), c2 = *rc::gen::inRange(-3, 4);
         const auto wert = [](const Bruch& x) { return Gueltig(x) ? Ex(x) : Exakt(0); };
         Feld<Exakt, 0, LgsMax> zeile;
         for (int m = 1; m <= n; ++m) zeile[m] = c1 * wert(f.s.a[i][m]) + c2 * wert(f.s.a[j][m]);
         zeile[0] = c1 * wert(f.s.b[i]) + c2 * wert(f.s.b[j]) + (bau == Bauart::Widerspruch ? 1 : 0);
-        bool passt = i != k && j != k;
+        bool passt = true;
         for (int m = 0; m <= n; ++m) passt = passt && Passt(zeile[m]);
         if (passt) {
             for (int m = 1; m <= n; ++m) f.s.a[k][m] = AlsBruchOhneMeldung(zeile[m]);
@@ -144,10 +146,10 @@ struct Lauf {
     int rechenfehler;
 };
 
-// Runs `rechnen` from a fresh state whose error flag is already `fehler`.
+// Runs `rechnen` with no message recorded yet and the error flag already at `fehler`.
 template <typename F>
-auto Laufen(int fehler, F rechnen) {
-    KernRecorder rec;
+auto Laufen(KernRecorder& rec, int fehler, F rechnen) {
+    rec.meldungen.clear();
     M().Rechenfehler = fehler;
     auto ergebnis = rechnen();
     return Lauf<decltype(ergebnis)>{ergebnis, rec.meldungen, M().Rechenfehler};
@@ -168,11 +170,12 @@ RC_GTEST_PROP(LgsGleichlauf, SolverGivesWhatTheExactEliminationGives, ()) {
     const Fall f = ZufallsFall();
     RC_LOG() << Text(f);
     const int fehler = *rc::gen::weightedElement<int>({{4, 0}, {1, 1}});
-    const auto neu = Laufen(fehler, [&] { return LgsLoesen(f.s, f.n); });
-    const auto ref = Laufen(fehler, [&] { return LgsLoesenExakt(f.s, f.n); });
+    KernRecorder rec;
+    const auto neu = Laufen(rec, fehler, [&] { return LgsLoesen(f.s, f.n); });
+    const auto ref = Laufen(rec, fehler, [&] { return LgsLoesenExakt(f.s, f.n); });
     RC_TAG(static_cast<int>(ref.ergebnis.art), ref.meldungen.size());
     Vergleichen(neu, ref);
-    Vergleichen(Laufen(fehler, [&] { return LgsLoesen(Beschnitten(f).s, f.n); }), ref);
+    Vergleichen(Laufen(rec, fehler, [&] { return LgsLoesen(Beschnitten(f).s, f.n); }), ref);
 }
 
 using Inverse = std::pair<InversArt, LgsQuadrat>;
@@ -184,8 +187,9 @@ RC_GTEST_PROP(LgsGleichlauf, InverseGivesWhatTheExactEliminationGives, ()) {
     LgsQuadrat vorher;  // what an earlier run left
     for (int i = 1; i <= LgsMax; ++i)
         for (int k = 1; k <= LgsMax; ++k) vorher[i][k] = Bruch{i, 7 + k};
+    KernRecorder rec;
     const auto inverse = [&](auto rechnen, const LgsQuadrat& a) {
-        return Laufen(fehler, [&] {
+        return Laufen(rec, fehler, [&] {
             LgsQuadrat ergebnis = vorher;
             const InversArt art = rechnen(a, f.n, ergebnis);
             return Inverse{art, ergebnis};
