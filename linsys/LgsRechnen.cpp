@@ -1,4 +1,5 @@
 #include "LgsRechnen.h"
+#include "LgsIntern.h"
 
 #include "Exakt.h"
 #include "Parser.h"
@@ -57,8 +58,8 @@ void Vorwaerts(Arbeit& a, int n, int spalten) {
                 break;
             }
             if (r == n) return;
-            // Every later row with an entry in column c changes place with row r in turn.
-            for (int k = r + 1; k <= LgsMax; ++k) {
+            // Every later row of the system with an entry in column c changes place with row r in turn.
+            for (int k = r + 1; k <= n; ++k) {
                 if (Null(m[k][c])) continue;
                 for (int s = c; s <= n; ++s) swap(m[r][s], m[k][s]);
                 for (int s = 1; s <= spalten; ++s) swap(b[r][s], b[k][s]);
@@ -232,9 +233,9 @@ int LgsArbeitsgroesse() {
     return d.LgsGroesse >= 1 && d.LgsGroesse <= LgsMax ? d.LgsGroesse : 0;
 }
 
-LgsErgebnis LgsLoesen(LgsSystem s, int n) {
+LgsErgebnis LgsLoesenExakt(const LgsSystem& s, int n) {
     Arbeit& a = Arbeitsdaten();
-    for (int i = 1; i <= LgsMax; ++i) {
+    for (int i = 1; i <= n; ++i) {
         Setzen(a.b[i][1], s.b[i]);
         for (int j = 1; j <= n; ++j) Setzen(a.m[i][j], s.a[i][j]);
     }
@@ -255,6 +256,12 @@ LgsErgebnis LgsLoesen(LgsSystem s, int n) {
     Allgemein(a, n, e, t);
     TabelleAlsBrueche(t, n, n, e);
     return e;
+}
+
+LgsErgebnis LgsLoesen(const LgsSystem& s, int n) {
+    LgsErgebnis e;
+    if (LgsLoesenGanzzahlig(s, n, e)) return e;
+    return LgsLoesenExakt(s, n);
 }
 
 std::string UrteilUnendlich(int k) { return "das LGS hat unendlich (" + std::to_string(k) + ") viele Lösungen"; }
@@ -286,16 +293,13 @@ void LoesungUebernehmen(const LgsErgebnis& e, int n) {
     }
 }
 
-InversArt Inversberechnen(const LgsQuadrat& matrix, int n, LgsQuadrat& inverse) {
+InversArt InversberechnenExakt(const LgsQuadrat& matrix, int n, LgsQuadrat& inverse) {
     // The elimination of A does not depend on the right-hand side, so all unit vectors go along at once.
     Arbeit& a = Arbeitsdaten();
-    for (int i = 1; i <= LgsMax; ++i)
+    for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
             a.b[i][j] = i == j ? 1 : 0;
-            if (i <= n)
-                Setzen(a.m[i][j], matrix[i][j]);
-            else
-                a.m[i][j] = 0;
+            Setzen(a.m[i][j], matrix[i][j]);
         }
     Vorwaerts(a, n, n);
     if (!DiagonaleVoll(a.m, n)) return InversArt::Singulaer;
@@ -306,4 +310,9 @@ InversArt Inversberechnen(const LgsQuadrat& matrix, int n, LgsQuadrat& inverse) 
             if (!AlsBruch(a.x[i][k], ergebnis[i][k])) return InversArt::ZuGross;
     inverse = ergebnis;
     return InversArt::Vorhanden;
+}
+
+InversArt Inversberechnen(const LgsQuadrat& a, int n, LgsQuadrat& inverse) {
+    InversArt art;
+    return InversberechnenGanzzahlig(a, n, inverse, art) ? art : InversberechnenExakt(a, n, inverse);
 }

@@ -1,6 +1,8 @@
-// Reading the grid, the exact elimination with its classification, and the inverse. The elimination
-// runs on exact rationals of any size, so no intermediate value can overflow; only the results,
-// which are stored as 32-bit fractions, may not fit. No windows here: the window LGSn drives these steps.
+// Reading the grid, the exact elimination with its classification, and the inverse. A regular system
+// is solved without fractions in checked 64-bit integers; whatever that cannot decide goes to the
+// elimination on exact rationals of any size (LgsIntern.h). So no intermediate value can overflow;
+// only the results, which are stored as 32-bit fractions, may not fit. No windows here: the window
+// LGSn drives these steps.
 #pragma once
 
 #include "LgsZustand.h"
@@ -53,10 +55,11 @@ struct LgsErgebnis {
     Feld<std::int32_t, 1, LgsMax> frei;
 };
 
-// Forward elimination, classification and reduction of an n x n system (n from 1 to 6); the entries
-// of s must be valid fractions. When a value of the solution table does not fit a Bruch, the overflow
-// is reported once through Fehlermeldung and leaves Rechenfehler at 1; the result is then worthless.
-LgsErgebnis LgsLoesen(LgsSystem s, int n);
+// Forward elimination, classification and reduction of an n x n system (n from 1 to 6); only rows
+// and columns 1 to n of s are read, and their entries must be valid fractions. When a value of the
+// solution table does not fit a Bruch, the overflow is reported once through Fehlermeldung and leaves
+// Rechenfehler at 1; the result is then worthless.
+LgsErgebnis LgsLoesen(const LgsSystem& s, int n);
 
 // The verdict line of a result.
 std::string LgsUrteil(const LgsErgebnis& e);
@@ -67,7 +70,7 @@ void LoesungUebernehmen(const LgsErgebnis& e, int n);
 
 enum class InversArt { Vorhanden, Singulaer, ZuGross };
 
-// The inverse of the n x n block of a, column k from A x = e_k. Singulaer when a diagonal entry of
+// The inverse of the n x n block of a (nothing else of a is read), column k from A x = e_k. Singulaer when a diagonal entry of
 // the eliminated matrix is zero. ZuGross when an entry of the inverse does not fit a Bruch: the
 // overflow is reported once (Rechenfehler is 1 afterwards) and inverse is unchanged.
 InversArt Inversberechnen(const LgsQuadrat& a, int n, LgsQuadrat& inverse);
