@@ -39,7 +39,6 @@ void Fehlermeldung();
 // Reports an error of the given kind through Fehlermeldung (FehlerVormerken + Fehlermeldung).
 void Melde(FehlerArt art);
 
-
 // The fraction as a double (Zaehler / Nenner), for measures and drawing.
 inline double Gleitwert(const Bruch& b) { return static_cast<double>(b.Zaehler) / static_cast<double>(b.Nenner); }
 

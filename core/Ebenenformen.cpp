@@ -3,7 +3,6 @@
 #include "Geometrie.h"
 
 #include <climits>
-#include <cstdlib>
 
 namespace {
 
@@ -51,7 +50,7 @@ bool NormalenpunktAusGleichung(const Vektor& n, const Bruch& d, Punkt& Q) {
 bool ParameterformAusGleichung(const Vektor& n, const Bruch& d, Parameterform& ergebnis) {
     Parameterform r;
     if (!NormalenpunktAusGleichung(n, d, r.P)) return false;
-    if (!OperandenGueltig({n.x1, n.x2, n.x3})) return false;
+    if (!PunkteGueltig({&n})) return false;
     ExVektor u, v;
     ExRichtungen(Ex(n), u, v);
     // Only the shortest integer directions have to fit, not the vectors they come from.
@@ -83,13 +82,7 @@ EbenenFehler GleichungVereinfachen(Bruch& a, Bruch& b, Bruch& c, Bruch& d) {
 
     Exakt w[4] = {Ex(a), Ex(b), Ex(c), Ex(d)};
     ExGleichungVereinfachen(w[0], w[1], w[2], w[3]);
-    Bruch r[4];
-    for (int i = 0; i < 4; ++i)
-        if (!AlsBruch(w[i], r[i])) return EbenenFehler::Rechenfehler;
-    a = r[0];
-    b = r[1];
-    c = r[2];
-    d = r[3];
+    if (!AlleAlsBruch({{&w[0], &a}, {&w[1], &b}, {&w[2], &c}, {&w[3], &d}})) return EbenenFehler::Rechenfehler;
     return EbenenFehler::Keiner;
 }
 
@@ -153,7 +146,7 @@ EbenenUmformung EbeneAusParameterform(const EbenenEingabe& e) {
     const ExVektor n = ExGanzzahlig(w);
     const Exakt d = ExSkalarprodukt(n, P);
     const ExPunkt Q = ExNormalenpunkt(n, d);
-    if (!AlsPunkt(n, r.ebene.Normalenvektor) || !AlsBruch(d, r.ebene.d) || !AlsPunkt(Q, r.ebene.Normalenpunkt))
+    if (!AlleAlsPunkt({{&n, &r.ebene.Normalenvektor}, {&Q, &r.ebene.Normalenpunkt}}, {{&d, &r.ebene.d}}))
         return Gescheitert(EbenenFehler::Rechenfehler);
     return r;
 }

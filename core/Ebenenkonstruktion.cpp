@@ -26,13 +26,14 @@ Ebene Zusammensetzen(const Vektor& n, const Bruch& d, const Punkt& P, const Vekt
 }  // namespace
 
 EbenenFehler EbeneAusRichtungen(const Punkt& A, const Vektor& u, const Vektor& v, Ebene& e) {
-    if (!OperandenGueltig({A.x1, A.x2, A.x3, u.x1, u.x2, u.x3, v.x1, v.x2, v.x3})) return EbenenFehler::Rechenfehler;
+    if (!PunkteGueltig({&A, &u, &v})) return EbenenFehler::Rechenfehler;
     const ExVektor w = ExKreuzprodukt(Ex(u), Ex(v));
     if (IstNull(w)) return EbenenFehler::NichtDefiniert;
     const ExVektor n = ExGanzzahlig(w);
+    const Exakt ed = ExSkalarprodukt(n, Ex(A));
     Vektor normale;
     Bruch d;
-    if (!AlsPunkt(n, normale) || !AlsBruch(ExSkalarprodukt(n, Ex(A)), d)) return EbenenFehler::Rechenfehler;
+    if (!AlleAlsPunkt({{&n, &normale}}, {{&ed, &d}})) return EbenenFehler::Rechenfehler;
     e = Zusammensetzen(normale, d, A, u, v);
     return EbenenFehler::Keiner;
 }
@@ -56,19 +57,13 @@ EbenenFehler EbeneParallel(const Punkt& P, const Ebene& F, Ebene& e) {
 }
 
 bool GleichungGanzzahlig(const Punkt& P, Vektor& n, Bruch& d) {
-    if (!OperandenGueltig({P.x1, P.x2, P.x3, n.x1, n.x2, n.x3})) return false;
+    if (!PunkteGueltig({&P, &n})) return false;
     // m has whole coordinates; the denominator of d = m.P clears the right-hand side.
     ExVektor m = ExGanzzahlig(Ex(n));
     Exakt rechts = ExSkalarprodukt(m, Ex(P));
     m = ExMal(rechts.get_den(), m);
     rechts = rechts.get_num();
     ExVorzeichenregel(m.x1, m.x2, m.x3, rechts);
-    Vektor neu;
-    Bruch neuD;
-    if (!AlsPunkt(m, neu) || !AlsBruch(rechts, neuD)) return false;
-    n.x1 = neu.x1;
-    n.x2 = neu.x2;
-    n.x3 = neu.x3;
-    d = neuD;
-    return true;
+    // All or none; the coordinates only, n keeps its name.
+    return AlleAlsPunkt({{&m, &n}}, {{&rechts, &d}});
 }

@@ -2,7 +2,6 @@
 
 #include "Exakt.h"
 
-#include <climits>
 #include <cmath>
 
 namespace {

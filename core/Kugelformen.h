@@ -24,7 +24,6 @@ struct KugelUmformung {
     KugelFormen f;  // complete only for KugelStatus::Kugel
 };
 
-
 // Each runs with the computation protocol of its own: Rechenfehler is 0 when it starts and when it
 // returns, whatever the result; an overflow shows the error report once and gives Rechenfehler.
 // An empty text is read as 0.

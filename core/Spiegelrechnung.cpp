@@ -21,8 +21,8 @@ ExSchritt ExSpiegeln(const ExPunkt& X, const ExVektor& n, const ExPunkt& Q) {
 }
 
 // The operands must be valid and the mirror normal not the zero vector (0/0: an overflow).
-bool Rechenbar(std::initializer_list<Bruch> werte, const Vektor& n) {
-    if (!OperandenGueltig(werte)) return false;
+bool Rechenbar(std::initializer_list<const Punkt*> punkte, const Vektor& n) {
+    if (!PunkteGueltig(punkte)) return false;
     if (!IstNull(Ex(n))) return true;
     Melde(FehlerArt::Ueberlauf);
     return false;
@@ -37,7 +37,7 @@ Vektor OhneName(Vektor v) {
 
 Spiegelschritt Spiegeln(const Punkt& X, const Vektor& n, const Punkt& Q) {
     Spiegelschritt s;
-    if (!Rechenbar({X.x1, X.x2, X.x3, n.x1, n.x2, n.x3, Q.x1, Q.x2, Q.x3}, n)) return s;
+    if (!Rechenbar({&X, &n, &Q}, n)) return s;
     const ExSchritt e = ExSpiegeln(Ex(X), Ex(n), Ex(Q));
     // The three are shown together: all of them fit, or nothing is taken.
     if (!AlleAlsPunkt({{&e.L, &s.L}, {&e.D, &s.D}, {&e.bild, &s.bild}})) return s;
@@ -47,7 +47,7 @@ Spiegelschritt Spiegeln(const Punkt& X, const Vektor& n, const Punkt& Q) {
 
 GeradenSpiegelung GeradeSpiegeln(const Punkt& A, const Vektor& u, const Vektor& n, const Punkt& Q) {
     GeradenSpiegelung g;
-    if (!Rechenbar({A.x1, A.x2, A.x3, u.x1, u.x2, u.x3, n.x1, n.x2, n.x3, Q.x1, Q.x2, Q.x3}, n)) return g;
+    if (!Rechenbar({&A, &u, &n, &Q}, n)) return g;
     const ExPunkt eA = Ex(A), eQ = Ex(Q);
     const ExVektor eu = Ex(u), en = Ex(n);
 

@@ -39,7 +39,7 @@ bool ExaktParallel(const Vektor& a, const Vektor& b) {
 
 Viereckpruefung ViereckPruefen(const Punkt& A, const Punkt& B, const Punkt& C, const Punkt& D, bool rechteckPruefen) {
     Viereckpruefung v;
-    if (!OperandenGueltig({A.x1, A.x2, A.x3, B.x1, B.x2, B.x3, C.x1, C.x2, C.x3, D.x1, D.x2, D.x3})) {
+    if (!PunkteGueltig({&A, &B, &C, &D})) {
         v.abgebrochen = true;
         return v;
     }
