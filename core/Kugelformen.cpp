@@ -3,8 +3,6 @@
 #include "Kugelrechnung.h"
 #include "Parser.h"
 
-#include <climits>
-
 namespace {
 
 // Rechenfehler := 0 when a conversion starts and again on every way out.
@@ -30,10 +28,9 @@ bool Lesen(const std::string* texte, std::initializer_list<Bruch*> ziele) {
 // The expanded form of the sphere with centre m and r^2: a = -2*m1, ..., d = r^2 - |m|^2; every
 // value of both forms goes into f, all or none (an overflow is reported once).
 bool FormenUmwandeln(const ExPunkt& m, const Exakt& r2, KugelFormen& f) {
-    const ExVektor abc = ExMal(Exakt(-2), m);
-    const Exakt d = r2 - ExSkalarprodukt(m, m);
+    const ExKugelgleichung g = ExAusmultipliziert(m, r2);
     Punkt mitte, koeff;
-    if (!AlleAlsPunkt({{&m, &mitte}, {&abc, &koeff}}, {{&r2, &f.r2}, {&d, &f.d}})) return false;
+    if (!AlleAlsPunkt({{&m, &mitte}, {&g.abc, &koeff}}, {{&r2, &f.r2}, {&g.d, &f.d}})) return false;
     f.m1 = mitte.x1, f.m2 = mitte.x2, f.m3 = mitte.x3;
     f.a = koeff.x1, f.b = koeff.x2, f.c = koeff.x3;
     return true;
@@ -82,11 +79,9 @@ KugelUmformung KugelGleichungAus(const Kugel& k) {
     if (!Gueltig(k.Mittelpunkt) || !Gueltig(f.r2)) return Ergebnis(KugelStatus::NichtDefiniert, f);
 
     // The record's own values stay as they are; only a, b, c and d are formed.
-    const ExPunkt m = Ex(k.Mittelpunkt);
-    const ExVektor abc = ExMal(Exakt(-2), m);
-    const Exakt d = Ex(f.r2) - ExSkalarprodukt(m, m);
+    const ExKugelgleichung g = ExAusmultipliziert(Ex(k.Mittelpunkt), Ex(f.r2));
     Punkt koeff;
-    if (!AlleAlsPunkt({{&abc, &koeff}}, {{&d, &f.d}})) return Ergebnis(KugelStatus::Rechenfehler, f);
+    if (!AlleAlsPunkt({{&g.abc, &koeff}}, {{&g.d, &f.d}})) return Ergebnis(KugelStatus::Rechenfehler, f);
     f.a = koeff.x1;
     f.b = koeff.x2;
     f.c = koeff.x3;

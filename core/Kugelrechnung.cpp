@@ -134,6 +134,13 @@ KugelnDurchKreis KugelnDurchKreisBerechnen(const Punkt& Ms, const Vektor& n, con
 }
 
 // ---------------------------------------------------------------------------------------------
+// The expanded equation
+
+ExKugelgleichung ExAusmultipliziert(const ExPunkt& m, const Exakt& r2) {
+    return {ExMal(Exakt(-2), m), r2 - ExSkalarprodukt(m, m)};
+}
+
+// ---------------------------------------------------------------------------------------------
 // Two spheres
 
 ExPotenzebene PotenzebeneExakt(const Kugel& K1, const Kugel& K2) {

@@ -59,6 +59,17 @@ struct KugelnDurchKreis {
 KugelnDurchKreis KugelnDurchKreisBerechnen(const Punkt& Ms, const Vektor& n, const Bruch& r2, const Bruch& rs2);
 
 // ---------------------------------------------------------------------------------------------
+// The expanded equation
+
+// x1^2 + x2^2 + x3^2 + a*x1 + b*x2 + c*x3 = d of the sphere with centre m and r^2:
+// (a, b, c) = -2*m and d = r^2 - |m|^2.
+struct ExKugelgleichung {
+    ExVektor abc;
+    Exakt d;
+};
+ExKugelgleichung ExAusmultipliziert(const ExPunkt& m, const Exakt& r2);
+
+// ---------------------------------------------------------------------------------------------
 // Two spheres
 
 // The plane of the points of equal power to both spheres, n.x = d with coprime integer n, and the

@@ -1,5 +1,5 @@
 #include "Listentexte.h"
-#include "Exakt.h"
+#include "Kugelrechnung.h"
 #include "Zustand.h"
 
 #include <cstdint>
@@ -60,19 +60,18 @@ std::string Betrag(const Exakt& q) { return Text(abs(q)); }
 
 bool IstEins(const Exakt& q) { return abs(q) == 1; }
 
-// The centre, r^2 and the values of the expanded equation of a valid sphere, exact.
+// The centre, r^2 and the expanded equation of a valid sphere, exact.
 struct KugelWerte {
     ExPunkt m;
-    ExVektor c;  // 2*m
-    Exakt r2, rechts;  // r^2 and r^2 - m1^2 - m2^2 - m3^2
+    Exakt r2;
+    ExKugelgleichung g;  // a, b, c = -2*m; d = r^2 - m1^2 - m2^2 - m3^2
 };
 
 KugelWerte Werte(const Kugel& k) {
     KugelWerte w;
     w.m = Ex(k.Mittelpunkt);
-    w.c = ExMal(Exakt(2), w.m);
     w.r2 = Ex(k.RadiusQuadrat);
-    w.rechts = w.r2 - ExSkalarprodukt(w.m, w.m);
+    w.g = ExAusmultipliziert(w.m, w.r2);
     return w;
 }
 
@@ -149,18 +148,19 @@ std::string KugelAllgText(const std::string& prefix, int i) {
     if (KugelUngueltig(k)) return {};
     const KugelWerte w = Werte(k);
     std::string s = KugelKopf(prefix, i, k) + "x1^2 + x2^2 + x3^2 ";
-    for (auto [c, x] : {std::pair{&w.c.x1, "x1 "}, std::pair{&w.c.x2, "x2 "}, std::pair{&w.c.x3, "x3 "}}) {
+    const ExVektor& abc = w.g.abc;
+    for (auto [c, x] : {std::pair{&abc.x1, "x1 "}, std::pair{&abc.x2, "x2 "}, std::pair{&abc.x3, "x3 "}}) {
         if (sgn(*c) == 0) continue;
-        s += sgn(*c) < 0 ? "+ " : "- ";
+        s += sgn(*c) > 0 ? "+ " : "- ";
         s += IstEins(*c) ? std::string(x) : Betrag(*c) + "*" + x;
     }
-    return s + "= " + Text(w.rechts);
+    return s + "= " + Text(w.g.d);
 }
 
 bool KugelGleichungenPassen(const Kugel& k) {
     if (!Gueltig(k.Mittelpunkt) || !Gueltig(k.RadiusQuadrat)) return false;
     const KugelWerte w = Werte(k);
-    return Passt(w.m) && Passt(w.r2) && Passt(w.c) && Passt(ExMal(Exakt(-1), w.c)) && Passt(w.rechts);
+    return Passt(w.m) && Passt(w.r2) && Passt(w.g.abc) && Passt(ExMal(Exakt(-1), w.g.abc)) && Passt(w.g.d);
 }
 
 std::string KugelFolgezeile(const std::string& prefix, int i) {
