@@ -19,6 +19,7 @@
 #include <optional>
 #include <rapidcheck.h>
 #include <rapidcheck/gtest.h>
+#include <type_traits>
 
 namespace {
 
@@ -64,6 +65,19 @@ struct Lauf {
         RC_ASSERT(rec.meldungen.size() == 1u);
         RC_ASSERT(rec.fehlerFenster == 0);
     }
+    // A result r whose exact value is `exakt`: that value without a report when it fits, else one
+    // report (and, when given, `sonst` as the result).
+    template <typename T, typename E>
+    void ergebnis(const T& r, const E& exakt,
+                  const std::optional<std::type_identity_t<T>>& sonst = std::nullopt) const {
+        if (Passt(exakt)) {
+            keineMeldung();
+            RC_ASSERT(r == Als(exakt));
+        } else {
+            eineMeldung();
+            if (sonst) RC_ASSERT(r == *sonst);
+        }
+    }
 };
 
 // ----- vector routines -----
@@ -74,36 +88,19 @@ RC_GTEST_PROP(ExaktEigenschaften, DotCrossAndTripleProducts, ()) {
         Lauf l;
         const Q s = Dot(R(a), R(b));
         const Bruch r = Skalarprodukt(a, b);
-        if (Passt(s)) {
-            l.keineMeldung();
-            RC_ASSERT(r == Als(s));
-        } else {
-            l.eineMeldung();
-            RC_ASSERT(r == B(0, 0));
-        }
+        l.ergebnis(r, s, B(0, 0));
     }
     {
         Lauf l;
         const RV k = Cross(R(a), R(b));
         const Vektor r = Kreuzprodukt(a, b);
-        if (Passt(k)) {
-            l.keineMeldung();
-            RC_ASSERT(r == Als(k));
-        } else {
-            l.eineMeldung();
-        }
+        l.ergebnis(r, k);
     }
     {
         Lauf l;
         const Q s = Dot(Cross(R(a), R(b)), R(c));
         const Bruch r = Spatprodukt(a, b, c);
-        if (Passt(s)) {
-            l.keineMeldung();
-            RC_ASSERT(r == Als(s));
-        } else {
-            l.eineMeldung();
-            RC_ASSERT(r == B(0, 0));
-        }
+        l.ergebnis(r, s, B(0, 0));
     }
 }
 
@@ -123,12 +120,7 @@ RC_GTEST_PROP(ExaktEigenschaften, MultipleAndShortestIntegerVector, ()) {
         } else {
             const RV rb = R(b);
             const Q f = rb[0] != 0 ? ra[0] / rb[0] : rb[1] != 0 ? ra[1] / rb[1] : ra[2] / rb[2];
-            if (Passt(f)) {
-                l.keineMeldung();
-                RC_ASSERT(r == Als(f));
-            } else {
-                l.eineMeldung();
-            }
+            l.ergebnis(r, f);
         }
     }
     {
@@ -160,24 +152,14 @@ RC_GTEST_PROP(ExaktEigenschaften, LineMeetsPlaneAndFeetOfPerpendiculars, ()) {
             RC_ASSERT(r == (wn == 0 ? P(B(0, 0), B(0, 0), B(0, 0)) : P(B(1, 0), B(1, 0), B(1, 0))));
         } else {
             const RV S = R(A) + (wn / un) * R(u);
-            if (Passt(S)) {
-                l.keineMeldung();
-                RC_ASSERT(r == Als(S));
-            } else {
-                l.eineMeldung();
-            }
+            l.ergebnis(r, S);
         }
     }
     {
         Lauf l;
         const Punkt r = LotfusspunktGerade(X, A, u);
         const RV F = R(A) + (Dot(R(X) - R(A), R(u)) / Dot(R(u), R(u))) * R(u);
-        if (Passt(F)) {
-            l.keineMeldung();
-            RC_ASSERT(r == Als(F));
-        } else {
-            l.eineMeldung();
-        }
+        l.ergebnis(r, F);
     }
     {
         // The exact predicates of the windows agree with the reference.
@@ -207,12 +189,7 @@ RC_GTEST_PROP(ExaktEigenschaften, TwoEquations, ()) {
         return;
     }
     const Q t = (rc[1] * ra[0] - rc[0] * ra[1]) / det;
-    if (Passt(t)) {
-        l.keineMeldung();
-        RC_ASSERT(r == Als(t));
-    } else {
-        l.eineMeldung();
-    }
+    l.ergebnis(r, t);
 }
 
 // ----- distances -----
