@@ -142,7 +142,8 @@ EbenenSpiegelung EbeneSpiegeln(const Ebene& E, const Ebene& F) {
         return e;
     }
     // Parallel normals (a zero normal of E counts as parallel, as a multiple 0 of F's).
-    e.fertig = IstNull(ExKreuzprodukt(Ex(E.Normalenvektor), Ex(F.Normalenvektor))) ? ParallelSpiegeln(E, F, e) : SchnittSpiegeln(E, F, e);
+    e.fertig = IstNull(ExKreuzprodukt(Ex(E.Normalenvektor), Ex(F.Normalenvektor))) ? ParallelSpiegeln(E, F, e)
+                                                                                   : SchnittSpiegeln(E, F, e);
     if (e.fertig) {
         e.bild.Name.clear();
         for (Punkt* p : {&e.bild.Aufpunkt, &e.bild.u, &e.bild.v, &e.bild.Normalenvektor, &e.bild.Normalenpunkt})
