@@ -309,20 +309,8 @@ RC_GTEST_PROP(ExaktEigenschaften, WholeNumberEquationAndDirectionsFromANormal, (
         }
     }
     {
-        const RV rn = R(n);
         RV u, v;
-        if (rn[0] != 0) {
-            u = {-rn[1], rn[0], 0};
-            v = {rn[2], 0, -rn[0]};
-        } else if (rn[1] != 0) {
-            u = {rn[1], 0, 0};
-            v = {0, rn[2], -rn[1]};
-        } else {
-            u = {1, 0, 0};
-            v = {0, 1, 0};
-        }
-        u = Ganz(u);
-        v = Ganz(v);
+        Richtungen(R(n), u, v);
         RV Qn{0, 0, 0};
         Lauf l;
         Parameterform p;

@@ -69,6 +69,24 @@ inline void Vorzeichen(std::array<Q, 4>& w) {
         for (Q& x : w) x = -x;
 }
 
+// The two directions of the parameter form made from a plane's normal n, each made integer by Ganz:
+// (-b, a, 0) and (c, 0, -a) when a is not 0, else (b, 0, 0) and (0, c, -b) when b is not 0, else
+// the first two axes.
+inline void Richtungen(const RV& n, RV& u, RV& v) {
+    if (n[0] != 0) {
+        u = {-n[1], n[0], 0};
+        v = {n[2], 0, -n[0]};
+    } else if (n[1] != 0) {
+        u = {n[1], 0, 0};
+        v = {0, n[2], -n[1]};
+    } else {
+        u = {1, 0, 0};
+        v = {0, 1, 0};
+    }
+    u = Ganz(u);
+    v = Ganz(v);
+}
+
 inline RV Fuss(const RV& X, const RV& n, const RV& Q0) { return X + (Dot(Q0 - X, n) / Dot(n, n)) * n; }
 
 }  // namespace referenz
