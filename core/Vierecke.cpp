@@ -23,19 +23,7 @@ double Flaeche(const Gleit& seite, const Gleit& gegenseite, const Gleit& schraeg
     return (Laenge(seite) + Laenge(gegenseite)) * Laenge(lot) / 2;
 }
 
-// The products of a cross product's component, each factor a fraction n/d: a/b * c/d - e/f * g/h = 0
-// exactly when a*c*f*h = e*g*b*d; four 32-bit factors fit into 128 bits.
-bool KomponenteNull(const Bruch& a, const Bruch& c, const Bruch& e, const Bruch& g) {
-    using I = __int128;
-    return I(a.Zaehler) * c.Zaehler * e.Nenner * g.Nenner == I(e.Zaehler) * g.Zaehler * a.Nenner * c.Nenner;
-}
-
 }  // namespace
-
-bool ExaktParallel(const Vektor& a, const Vektor& b) {
-    return KomponenteNull(a.x2, b.x3, a.x3, b.x2) && KomponenteNull(a.x3, b.x1, a.x1, b.x3) &&
-           KomponenteNull(a.x1, b.x2, a.x2, b.x1);
-}
 
 Viereckpruefung ViereckPruefen(const Punkt& A, const Punkt& B, const Punkt& C, const Punkt& D, bool rechteckPruefen) {
     Viereckpruefung v;

@@ -36,7 +36,3 @@ Viereckpruefung ViereckPruefen(const Punkt& A, const Punkt& B, const Punkt& C, c
 // distance. With AB parallel to CD, the height is the distance of D from line AB; otherwise the
 // parallel sides are BC and DA and the height is the distance of A from line BC.
 double TrapezFlaeche(const Punkt& A, const Punkt& B, const Punkt& C, const Punkt& D, bool abParallelCd);
-
-// Whether a and b are parallel (their cross product is the zero vector), decided exactly without
-// any overflow; the zero vector is parallel to every vector.
-bool ExaktParallel(const Vektor& a, const Vektor& b);
