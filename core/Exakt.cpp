@@ -4,6 +4,22 @@
 #include <climits>
 #include <cmath>
 
+namespace {
+
+// q as a Bruch; q fits (Passt).
+Bruch Gepasst(const Exakt& q) {
+    return Bruch{static_cast<std::int32_t>(q.get_num().get_si()), static_cast<std::int32_t>(q.get_den().get_si())};
+}
+
+// q's coordinates into r (its name stays); q fits.
+void PunktSetzen(const ExPunkt& q, Punkt& r) {
+    r.x1 = Gepasst(q.x1);
+    r.x2 = Gepasst(q.x2);
+    r.x3 = Gepasst(q.x3);
+}
+
+}  // namespace
+
 Exakt Ex(const Bruch& b) {
     Exakt q(b.Zaehler, b.Nenner);
     if (b.Nenner != 1) q.canonicalize();  // a whole number is canonical already
@@ -62,7 +78,7 @@ bool AlsBruch(const Exakt& q, Bruch& r) {
         r = Bruch{0, 0};
         return false;
     }
-    r = Bruch{static_cast<std::int32_t>(q.get_num().get_si()), static_cast<std::int32_t>(q.get_den().get_si())};
+    r = Gepasst(q);
     return true;
 }
 
@@ -72,9 +88,7 @@ bool AlsPunkt(const ExPunkt& q, Punkt& r) {
         r.x1 = r.x2 = r.x3 = Bruch{0, 0};
         return false;
     }
-    AlsBruch(q.x1, r.x1);
-    AlsBruch(q.x2, r.x2);
-    AlsBruch(q.x3, r.x3);
+    PunktSetzen(q, r);
     return true;
 }
 
@@ -85,7 +99,7 @@ bool AlleAlsBruch(std::initializer_list<Ziel> ziele) {
             return false;
         }
     }
-    for (const Ziel& z : ziele) AlsBruch(*z.first, *z.second);
+    for (const Ziel& z : ziele) *z.second = Gepasst(*z.first);
     return true;
 }
 
@@ -97,7 +111,7 @@ bool AlleAlsPunkt(std::initializer_list<PunktZiel> punkte, std::initializer_list
         }
     }
     if (!AlleAlsBruch(weitere)) return false;
-    for (const PunktZiel& p : punkte) AlsPunkt(*p.first, *p.second);
+    for (const PunktZiel& p : punkte) PunktSetzen(*p.first, *p.second);
     return true;
 }
 
