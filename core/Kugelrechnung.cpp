@@ -118,14 +118,12 @@ KugelnDurchKreis KugelnDurchKreisBerechnen(const Punkt& Ms, const Vektor& n, con
     const Exakt q = t2 / ExSkalarprodukt(en, en);
     Exakt lambda;
     mpz_class wz, wn;
-    if (GanzeWurzel(q.get_num(), wz) && GanzeWurzel(q.get_den(), wn)) {
+    if (GanzeWurzel(q.get_num(), wz) && GanzeWurzel(q.get_den(), wn))
         lambda = Exakt(wz, wn);
-        lambda.canonicalize();
-    } else {
+    else
         // The root rounded to three places, as its text would parse back (0.707 is 707/1000).
         lambda = Exakt(mpz_class(std::nearbyint(std::sqrt(Gleitwert(q)) * 1000)), mpz_class(1000));
-        lambda.canonicalize();
-    }
+    lambda.canonicalize();
     const ExVektor schritt = ExMal(lambda, en);
     const ExPunkt ms = Ex(Ms);
     const ExPunkt m1 = ExPlus(ms, schritt), m2 = ExPlus(ms, ExMal(Exakt(-1), schritt));
