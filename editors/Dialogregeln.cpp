@@ -31,9 +31,12 @@ Punkt PunktAusKaesten(const Kaesten3& k) {
     return p;
 }
 
-
 bool KugelDefiniert(const Kugel& k) {
     return Gueltig(k.Mittelpunkt) && Gueltig(k.RadiusQuadrat) && k.RadiusQuadrat.Zaehler >= 0;
+}
+
+bool EbeneDefiniert(const Ebene& e) {
+    return Gueltig(e.Normalenvektor) && !IstNullvektor(e.Normalenvektor) && Gueltig(e.Aufpunkt);
 }
 
 bool IstNullvektor(const Vektor& v) { return v.x1.Zaehler == 0 && v.x2.Zaehler == 0 && v.x3.Zaehler == 0; }

@@ -17,11 +17,6 @@ namespace {
 
 const QString KugelNichtDefiniert = QStringLiteral("Kugel nicht definiert");
 
-// A plane whose normal is a non-zero vector of fractions and whose support point is valid.
-bool EbeneDefiniert(const Ebene& e) {
-    return Gueltig(e.Normalenvektor) && !IstNullvektor(e.Normalenvektor) && Gueltig(e.Aufpunkt);
-}
-
 // The name box after the name rule of planes and spheres, written back into the box.
 std::string NameAusKasten(QLineEdit* kasten) {
     const std::string name = NameGross(S(kasten->text()));
