@@ -31,9 +31,12 @@ Punkt PunktAusKaesten(const Kaesten3& k) {
     return p;
 }
 
-
 bool KugelDefiniert(const Kugel& k) {
     return Gueltig(k.Mittelpunkt) && Gueltig(k.RadiusQuadrat) && k.RadiusQuadrat.Zaehler >= 0;
+}
+
+bool EbeneDefiniert(const Ebene& e) {
+    return Gueltig(e.Normalenvektor) && !IstNullvektor(e.Normalenvektor) && Gueltig(e.Aufpunkt);
 }
 
 bool IstNullvektor(const Vektor& v) { return v.x1.Zaehler == 0 && v.x2.Zaehler == 0 && v.x3.Zaehler == 0; }
@@ -49,6 +52,9 @@ void KaestenLeeren(std::initializer_list<QLineEdit*> kaesten) {
 }
 
 namespace {
+
+// Whether all three boxes are empty.
+bool AlleLeer(const Kaesten3& k) { return k.x1->text().isEmpty() && k.x2->text().isEmpty() && k.x3->text().isEmpty(); }
 
 void Zeigen(QLabel* status, const QString& text) {
     if (status) status->setText(text);
@@ -67,8 +73,7 @@ int Speichern(const Anhaengen& a, std::uint8_t& anzahl, Hinzufuegen hinzufuegen)
 
 // Parses the boxes and refuses an unparsable one; true when the record may go on.
 bool Eingelesen(const Kaesten3& kaesten, const Anhaengen& a, Punkt& p) {
-    if (a.ergebnis && kaesten.x1->text().isEmpty() && kaesten.x2->text().isEmpty() && kaesten.x3->text().isEmpty())
-        return false;
+    if (a.ergebnis && AlleLeer(kaesten)) return false;
     p = PunktAusKaesten(kaesten);
     if (a.statusLeeren) Zeigen(a.status, QString());
     if (!Gueltig(p)) {
@@ -120,10 +125,7 @@ int VektorAnhaengen(const Kaesten3& kaesten, const Anhaengen& a) {
 int GeradeAnhaengen(const Kaesten3& aufpunkt, const Kaesten3& richtung, const Anhaengen& a) {
     Rechenprotokoll r;
     Gerade g;
-    const auto leer = [](const Kaesten3& k) {
-        return k.x1->text().isEmpty() && k.x2->text().isEmpty() && k.x3->text().isEmpty();
-    };
-    if (a.ergebnis && leer(aufpunkt) && leer(richtung)) return 0;
+    if (a.ergebnis && AlleLeer(aufpunkt) && AlleLeer(richtung)) return 0;
     g.Aufpunkt = PunktAusKaesten(aufpunkt);
     g.Richtung = PunktAusKaesten(richtung);
     if (a.statusLeeren) Zeigen(a.status, QString());

@@ -79,6 +79,9 @@ Punkt PunktAusKaesten(const Kaesten3& k);
 // A sphere the windows can work with: every field a fraction and r^2 not negative (a data file may
 // bring in other records).
 bool KugelDefiniert(const Kugel& k);
+// A plane the windows can work with: normal and support point are fractions and the normal is not
+// the zero vector.
+bool EbeneDefiniert(const Ebene& e);
 // Whether all three numerators are 0.
 bool IstNullvektor(const Vektor& v);
 // Writes the three coordinates into the boxes as the user reads them ("3", "-1/2"), x1 first;

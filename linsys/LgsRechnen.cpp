@@ -172,12 +172,11 @@ void Allgemein(const Arbeit& a, int n, LgsErgebnis& e, ExTabelle& t) {
     }
 }
 
-// Rows 1 to n, columns 0 to `bis` of t as fractions: all of them, or one report and false.
-bool TabelleAlsBrueche(const ExTabelle& t, int n, int bis, LgsErgebnis& e) {
+// Rows 1 to n, columns 0 to n of t as fractions, up to the first that does not fit (reported once).
+void TabelleAlsBrueche(const ExTabelle& t, int n, LgsErgebnis& e) {
     for (int i = 1; i <= n; ++i)
-        for (int j = 0; j <= bis; ++j)
-            if (!AlsBruch(t[i][j], e.tabelle[i][j])) return false;
-    return true;
+        for (int j = 0; j <= n; ++j)
+            if (!AlsBruch(t[i][j], e.tabelle[i][j])) return;
 }
 
 }  // namespace
@@ -254,7 +253,7 @@ LgsErgebnis LgsLoesenExakt(const LgsSystem& s, int n) {
     }
     ExTabelle t;
     Allgemein(a, n, e, t);
-    TabelleAlsBrueche(t, n, n, e);
+    TabelleAlsBrueche(t, n, e);
     return e;
 }
 

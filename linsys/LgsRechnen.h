@@ -70,9 +70,10 @@ void LoesungUebernehmen(const LgsErgebnis& e, int n);
 
 enum class InversArt { Vorhanden, Singulaer, ZuGross };
 
-// The inverse of the n x n block of a (nothing else of a is read), column k from A x = e_k. Singulaer when a diagonal entry of
-// the eliminated matrix is zero. ZuGross when an entry of the inverse does not fit a Bruch: the
-// overflow is reported once (Rechenfehler is 1 afterwards) and inverse is unchanged.
+// The inverse of the n x n block of a (nothing else of a is read), column k from A x = e_k.
+// Singulaer when a diagonal entry of the eliminated matrix is zero. ZuGross when an entry of the
+// inverse does not fit a Bruch: the overflow is reported once (Rechenfehler is 1 afterwards) and
+// inverse is unchanged.
 InversArt Inversberechnen(const LgsQuadrat& a, int n, LgsQuadrat& inverse);
 
 // Verdict texts.

@@ -240,18 +240,14 @@ void KausBur::Berechnen() {
 
     const Punkt& Ms = m.Punkte[k];
     const Vektor& n = m.Ebenen[e].Normalenvektor;
-    // A plane without a normal (only a data file can bring one) has no distance to test.
-    if (IstNullvektor(n)) {
-        Label8->setText("Ebene nicht definiert");
-        return;
-    }
     const Punkt& Aufpunkt = m.Ebenen[e].Aufpunkt;
-    // A plane record with an invalid field (only a data file can bring one) has no distance either.
-    if (!Gueltig(n) || !Gueltig(Aufpunkt)) {
+    // A plane without a normal or with an invalid field (only a data file can bring either) has no
+    // distance to test.
+    if (!EbeneDefiniert(m.Ebenen[e])) {
         Label8->setText("Ebene nicht definiert");
         return;
     }
-    if (!OperandenGueltig({Ms.x1, Ms.x2, Ms.x3})) return;
+    if (!PunkteGueltig({&Ms})) return;
     const double abstand = AbstandPunktEbene(Ms, n, Aufpunkt);
     const bool nichtAufE = std::fabs(abstand) > 0.0001;
     if (nichtAufE) Label11->setText("Schnittkreismittelpunkt M' nicht auf E");

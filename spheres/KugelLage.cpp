@@ -397,8 +397,7 @@ void lageEK::Berechnen() {
 
     const Ebene& E = M().Ebenen[e];
     const Kugel& K = M().Kugeln[k];
-    const bool ebeneDefiniert =
-        Gueltig(E.Aufpunkt) && Gueltig(E.Normalenvektor) && !IstNullvektor(E.Normalenvektor);
+    const bool ebeneDefiniert = EbeneDefiniert(E);
     if (!ebeneDefiniert || !KugelDefiniert(K)) {
         Label3->setText(ebeneDefiniert ? KugelNichtDefiniert : QStringLiteral("Ebene nicht definiert"));
         KaestenLeeren({Text2, Text3, Text4, Text5});

@@ -17,11 +17,6 @@ namespace {
 
 const QString KugelNichtDefiniert = QStringLiteral("Kugel nicht definiert");
 
-// A plane whose normal is a non-zero vector of fractions and whose support point is valid.
-bool EbeneDefiniert(const Ebene& e) {
-    return Gueltig(e.Normalenvektor) && !IstNullvektor(e.Normalenvektor) && Gueltig(e.Aufpunkt);
-}
-
 // The name box after the name rule of planes and spheres, written back into the box.
 std::string NameAusKasten(QLineEdit* kasten) {
     const std::string name = NameGross(S(kasten->text()));
@@ -359,17 +354,12 @@ void lageKK::Berechnen() {
     Punkt F;
     Bruch rs2;
     if (MitEbene(lage)) {
-        const bool passt = lage == KugelLage::Schneiden
-                               ? AlleAlsPunkt({{&e.n, &ebene.Normalenvektor}, {&e.u, &ebene.u}, {&e.v, &ebene.v},
-                                                  {&e.Q, &ebene.Aufpunkt}, {&e.F, &F}},
-                                                 {{&e.d, &ebene.d}, {&e.rs2, &rs2}})
-                               : AlleAlsPunkt({{&e.n, &ebene.Normalenvektor}, {&e.u, &ebene.u}, {&e.v, &ebene.v},
-                                                  {&e.Q, &ebene.Aufpunkt}, {&e.F, &F}},
-                                                 {{&e.d, &ebene.d}});
-        if (!passt) {
-            Label3->setText(QString());
-            return;
-        }
+        // Only locals are written, so a refused r'^2 after the plane still leaves nothing shown.
+        const bool passt = AlleAlsPunkt({{&e.n, &ebene.Normalenvektor}, {&e.u, &ebene.u}, {&e.v, &ebene.v},
+                                         {&e.Q, &ebene.Aufpunkt}, {&e.F, &F}},
+                                        {{&e.d, &ebene.d}}) &&
+                           (lage != KugelLage::Schneiden || AlleAlsBruch({{&e.rs2, &rs2}}));
+        if (!passt) return;  // Label3 is still empty
         ebene.Normalenpunkt = ebene.Aufpunkt;
     }
 

@@ -255,7 +255,7 @@ TEST_F(Loesen, NumberTooLargeInABoxShowsOneMessageAndChangesNothing) {
     EXPECT_EQ(Lgs().LgsMatrix[2][2], (Bruch{-1, 1}));
 }
 
-TEST_F(Loesen, LargeIntermediateValuesNoLongerStopASolutionThatFits) {
+TEST_F(Loesen, LargeIntermediateValuesDoNotStopASolutionThatFits) {
     struct Fall {
         std::vector<Zeile> zeilen;
         std::vector<std::string> x;

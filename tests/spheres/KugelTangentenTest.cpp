@@ -683,8 +683,8 @@ TEST_F(KugelTangenten, APlaneThatDoesNotFitIsReportedAndTheWindowStaysReset) {
 }
 
 TEST_F(KugelTangenten, SpheresApartOrInsideNeedNoPlaneAndReportNothing) {
-    // The old right-hand side 1001 * 3040662 does not fit, but sphere 2 lies in sphere 1 and no
-    // plane is shown.
+    // The plane's right-hand side with the denominators 7, 11, 13 of the normal, 1001 * 3040662,
+    // leaves 32 bits, but sphere 2 lies in sphere 1 and no plane is shown.
     kugelDazu(K(P3(0, 0, 0), B(4)));
     kugelDazu(K(P3(B(1, 7), B(1, 11), B(1, 13)), B(1)));
     lageKK& w = kk();

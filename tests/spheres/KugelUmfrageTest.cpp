@@ -10,6 +10,8 @@
 #include "Kugelformen.h"
 #include "Zustand.h"
 
+#include <QAction>
+
 #include <functional>
 #include <iostream>
 #include <map>
@@ -68,6 +70,15 @@ protected:
         std::cout << "UMFRAGE " << fenster << ": " << faelle << " von 1000 mit Überlaufmeldung" << std::endl;
     }
 
+    // Opens window W through its menu entry and clicks row `erste` of List1 and row `zweite` of List2.
+    template <class W>
+    void waehlen(QAction* menue, int erste, int zweite) {
+        menue->trigger();
+        auto& w = Fenster::instanz<W>();
+        klickAuf(w.List1, erste);
+        klickAuf(w.List2, zweite);
+    }
+
     int meldungen_ = 0;
     bool ganzzahlig_ = false;  // integers only
     std::mt19937 zufall_{20240613};
@@ -78,31 +89,20 @@ private:
 
 TEST_F(KugelUmfrage, DISABLED_OverflowReportsOfTheSphereWindows) {
     // Sphere from centre and point.
-    umfrage("KausMuP", [&] { punktDazu(punkt()), punktDazu(punkt()); }, [&] {
-        m->KausMP->trigger();
-        auto& w = Fenster::instanz<KausMuP>();
-        klickAuf(w.List1, 0);
-        klickAuf(w.List2, 1);
-    });
-    umfrage("Kaus4Pu", [&] { for (int i = 0; i < 4; ++i) punktDazu(punkt()); }, [&] {
-        m->Kaus4P->trigger();
-        auto& w = Fenster::instanz<Kaus4Pu>();
-        klickAuf(w.List1, 0);
-        klickAuf(w.List2, 1);
-        klickAuf(w.List3, 2);
-        klickAuf(w.List4, 3);
-    });
+    umfrage("KausMuP", [&] { punktDazu(punkt()), punktDazu(punkt()); }, [&] { waehlen<KausMuP>(m->KausMP, 0, 1); });
+    const auto vierPunkte = [&](const char* fenster) {
+        umfrage(fenster, [&] { for (int i = 0; i < 4; ++i) punktDazu(punkt()); }, [&] {
+            waehlen<Kaus4Pu>(m->Kaus4P, 0, 1);
+            auto& w = Fenster::instanz<Kaus4Pu>();
+            klickAuf(w.List3, 2);
+            klickAuf(w.List4, 3);
+        });
+    };
+    vierPunkte("Kaus4Pu");
     // The same with integer points only: with fractions most of these spheres have a centre or an
     // r^2 that does not fit 32 bits at all.
     ganzzahlig_ = true;
-    umfrage("Kaus4Pu (ganzzahlig)", [&] { for (int i = 0; i < 4; ++i) punktDazu(punkt()); }, [&] {
-        m->Kaus4P->trigger();
-        auto& w = Fenster::instanz<Kaus4Pu>();
-        klickAuf(w.List1, 0);
-        klickAuf(w.List2, 1);
-        klickAuf(w.List3, 2);
-        klickAuf(w.List4, 3);
-    });
+    vierPunkte("Kaus4Pu (ganzzahlig)");
     ganzzahlig_ = false;
     Bruch rs2, r2;
     umfrage("KausBur", [&] {
@@ -119,47 +119,18 @@ TEST_F(KugelUmfrage, DISABLED_OverflowReportsOfTheSphereWindows) {
         w.Text1->setText(QString::fromStdString(BruchText(rs2)));
         w.Text4->setText(QString::fromStdString(BruchText(r2)));
     });
-    umfrage("KausMuTE", [&] { punktDazu(punkt()), ebeneDurch(punkt()); }, [&] {
-        m->KausMuT->trigger();
-        auto& w = Fenster::instanz<KausMuTE>();
-        klickAuf(w.List1, 0);
-        klickAuf(w.List2, 0);
-    });
+    umfrage("KausMuTE", [&] { punktDazu(punkt()), ebeneDurch(punkt()); }, [&] { waehlen<KausMuTE>(m->KausMuT, 0, 0); });
     umfrage("TangEb", [&] {
         const Punkt mitte = punkt(), b = punkt();
         const Vektor d = VektorPQ(mitte, b);
         kugelDazu(K(mitte, Skalarprodukt(d, d)));
         punktDazu(b);
-    }, [&] {
-        m->TangE->trigger();
-        auto& w = Fenster::instanz<TangEb>();
-        klickAuf(w.List1, 0);
-        klickAuf(w.List2, 0);
-    });
-    umfrage("lageKK", [&] { kugelDazu(kugel()), kugelDazu(kugel()); }, [&] {
-        m->LKK->trigger();
-        auto& w = Fenster::instanz<lageKK>();
-        klickAuf(w.List1, 0);
-        klickAuf(w.List2, 2);
-    });
-    umfrage("lagegk", [&] { geradeDazu(punkt(), richtung()), kugelDazu(kugel()); }, [&] {
-        m->LGK->trigger();
-        auto& w = Fenster::instanz<lagegk>();
-        klickAuf(w.List1, 0);
-        klickAuf(w.List2, 0);
-    });
-    umfrage("lageEK", [&] { ebeneDurch(punkt()), kugelDazu(kugel()); }, [&] {
-        m->LEK->trigger();
-        auto& w = Fenster::instanz<lageEK>();
-        klickAuf(w.List1, 0);
-        klickAuf(w.List2, 0);
-    });
-    umfrage("PuK", [&] { punktDazu(punkt()), kugelDazu(kugel()); }, [&] {
-        m->LPK->trigger();
-        auto& w = Fenster::instanz<PuK>();
-        klickAuf(w.List1, 0);
-        klickAuf(w.List2, 0);
-    });
+    }, [&] { waehlen<TangEb>(m->TangE, 0, 0); });
+    umfrage("lageKK", [&] { kugelDazu(kugel()), kugelDazu(kugel()); }, [&] { waehlen<lageKK>(m->LKK, 0, 2); });
+    umfrage("lagegk", [&] { geradeDazu(punkt(), richtung()), kugelDazu(kugel()); },
+            [&] { waehlen<lagegk>(m->LGK, 0, 0); });
+    umfrage("lageEK", [&] { ebeneDurch(punkt()), kugelDazu(kugel()); }, [&] { waehlen<lageEK>(m->LEK, 0, 0); });
+    umfrage("PuK", [&] { punktDazu(punkt()), kugelDazu(kugel()); }, [&] { waehlen<PuK>(m->LPK, 0, 0); });
     // The sphere editor's two conversions, as its preview runs them.
     Punkt p;
     Bruch r;
