@@ -3,6 +3,7 @@
 #include "Exakt.h"
 
 #include "Geometrie.h"
+#include "Lagerechnung.h"
 #include "Listentexte.h"
 
 namespace {
@@ -70,25 +71,27 @@ void Eausgh::ListeKlick() {
     // The position is decided exactly; w from h to g is stored only as the second direction of
     // two parallel lines.
     if (!PunkteGueltig({&g.Aufpunkt, &g.Richtung, &h.Aufpunkt, &h.Richtung})) return;
+    const ExPunkt Ag = Ex(g.Aufpunkt), Ah = Ex(h.Aufpunkt);
     const ExVektor ug = Ex(g.Richtung), uh = Ex(h.Richtung);
-    const ExVektor w = ExVektorPQ(Ex(h.Aufpunkt), Ex(g.Aufpunkt));
-    const bool nichtParallel = !IstNull(ExKreuzprodukt(ug, uh));
     ExVektor v;
-    if (IstNull(ug) || IstNull(uh)) {
-        Label6->setText("Richtungsvektor ist Nullvektor");
-        return;
-    } else if (nichtParallel && sgn(ExSpatprodukt(ug, uh, w)) != 0) {
-        Label6->setText("g und h windschief : Ebene nicht definiert");
-        return;
-    } else if (nichtParallel) {
-        Label6->setText("g und h schneiden sich : eine Ebene ist definiert  :");
-        v = uh;
-    } else if (!IstNull(ExKreuzprodukt(ug, w))) {
-        Label6->setText("g und h sind parallel : eine Ebene ist definiert  :");
-        v = w;
-    } else {
-        Label6->setText("g und h sind identisch : Ebene nicht definiert");
-        return;
+    switch (LageZweierGeraden(Ag, ug, Ah, uh)) {
+        case Geradenlage::Nullrichtung:
+            Label6->setText("Richtungsvektor ist Nullvektor");
+            return;
+        case Geradenlage::Windschief:
+            Label6->setText("g und h windschief : Ebene nicht definiert");
+            return;
+        case Geradenlage::Schneiden:
+            Label6->setText("g und h schneiden sich : eine Ebene ist definiert  :");
+            v = uh;
+            break;
+        case Geradenlage::Parallel:
+            Label6->setText("g und h sind parallel : eine Ebene ist definiert  :");
+            v = ExVektorPQ(Ah, Ag);
+            break;
+        case Geradenlage::Identisch:
+            Label6->setText("g und h sind identisch : Ebene nicht definiert");
+            return;
     }
     if (!ArbeitsebeneSetzen(g.Aufpunkt, g.Richtung, v, g.Aufpunkt)) return;
     Text2->setText(Q(ArbeitsebeneGleichung()));

@@ -2,6 +2,7 @@
 
 #include "Exakt.h"
 #include "Geometrie.h"
+#include "Lagerechnung.h"
 #include "Runden.h"
 #include "Zahltext.h"
 
@@ -77,11 +78,7 @@ void lageEE::LageBerechnen() {
 
     if (IstNull(xw)) {
         Label3->setText("E und F sind identisch");
-        // A plane without a normal has no foot point (0/0).
-        if (IstNull(xnF)) {
-            Melde(FehlerArt::Ueberlauf);
-            return;
-        }
+        if (!NormaleVorhanden(xnF)) return;
         // Parallel unless QE lies in F, decided exactly.
         if (!PunktInEbene(xQE, xnF, xQF))
             Label3->setText("E  ist parallel zu  F  mit Abstand  d(E,F) = " +

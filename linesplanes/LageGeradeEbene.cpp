@@ -2,6 +2,7 @@
 
 #include "Exakt.h"
 #include "Geometrie.h"
+#include "Lagerechnung.h"
 #include "Runden.h"
 #include "Zahltext.h"
 
@@ -64,11 +65,8 @@ void lagegE::LageBerechnen() {
     const ExSchnitt lage = ExSchnittGeradeEbene(Ex(A), Ex(u), Ex(Qe), Ex(n), xS, &xt);
 
     if (lage != ExSchnitt::Punkt) {
-        // Parallel to E or lying in it, decided exactly; a plane without a normal has no distance.
-        if (IstNull(Ex(n))) {
-            Melde(FehlerArt::Ueberlauf);
-            return;
-        }
+        // Parallel to E or lying in it, decided exactly.
+        if (!NormaleVorhanden(Ex(n))) return;
         if (lage == ExSchnitt::LiegtIn)
             Label3->setText("g  liegt in  E  :  d(g,E) = 0");
         else

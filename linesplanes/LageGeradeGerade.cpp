@@ -1,6 +1,7 @@
 #include "LageGeradeGerade.h"
 
 #include "Geometrie.h"
+#include "Lagerechnung.h"
 #include "Runden.h"
 #include "Zahltext.h"
 
@@ -81,18 +82,14 @@ void lagegh::LageBerechnen() {
     const Vektor ug = M().Geraden[g].Richtung, uh = M().Geraden[h].Richtung;
     if (!PunkteGueltig({&Pg, &Ph, &ug, &uh})) return;
     const Paar p{Ex(Pg), Ex(Ph), Ex(ug), Ex(uh)};
-    const ExVektor w = ExVektorPQ(p.Pg, p.Ph);
 
-    if (IstNull(p.ug) || IstNull(p.uh))
-        Label4->setText("Richtungsvektor ist Nullvektor");
-    else if (!IstNull(ExKreuzprodukt(p.ug, p.uh)) && sgn(ExSpatprodukt(p.ug, p.uh, w)) != 0)
-        Windschief(p);
-    else if (!IstNull(ExKreuzprodukt(p.ug, p.uh)))
-        Schneiden(p, ug, uh);
-    else if (!IstNull(ExKreuzprodukt(p.ug, w)))
-        Parallel(p);
-    else
-        Label4->setText("g und h sind identisch : g = h , Abstand d(g,h) = 0");
+    switch (LageZweierGeraden(p.Pg, p.ug, p.Ph, p.uh)) {
+        case Geradenlage::Nullrichtung: Label4->setText("Richtungsvektor ist Nullvektor"); break;
+        case Geradenlage::Windschief: Windschief(p); break;
+        case Geradenlage::Schneiden: Schneiden(p, ug, uh); break;
+        case Geradenlage::Parallel: Parallel(p); break;
+        case Geradenlage::Identisch: Label4->setText("g und h sind identisch : g = h , Abstand d(g,h) = 0"); break;
+    }
 }
 
 void lagegh::Windschief(const Paar& p) {

@@ -2,6 +2,7 @@
 
 #include "Exakt.h"
 #include "Geometrie.h"
+#include "Lagerechnung.h"
 #include "Runden.h"
 #include "Zahltext.h"
 
@@ -46,11 +47,7 @@ void lagePE::berechnen() {
     if (!PunkteGueltig({&P, &E.Normalenvektor, &E.Normalenpunkt})) return;
     const ExPunkt xP = Ex(P), xQ = Ex(E.Normalenpunkt);
     const ExVektor n = Ex(E.Normalenvektor);
-    // A plane without a normal has no distance (0/0).
-    if (IstNull(n)) {
-        Melde(FehlerArt::Ueberlauf);
-        return;
-    }
+    if (!NormaleVorhanden(n)) return;
     Punkt L;
     if (!AlsPunkt(ExLotfusspunktEbene(xP, n, xQ), L)) return;
     KaestenSchreiben({Text1, Text2, Text3}, L);

@@ -46,16 +46,22 @@ info::info() : Fenster("info", "Informationen : Kalo.exe", 11400, 4860) {
     connect(Command1, &QPushButton::clicked, this, [this] { zurueck(); });
 }
 
-ladefehler::ladefehler() : Fenster("ladefehler", "Fehler beim Laden : kein Datenfeld", 6000, 1800) {
-    Label1 = beschriftung("Sie haben versucht, ein falsches Datenfeld zu laden", 300, 240, 5400, 300);
+namespace {
+// The caption and text of a file that is no data file, the window's own design.
+const QString KeinDatenfeldTitel = QStringLiteral("Fehler beim Laden : kein Datenfeld");
+const QString KeinDatenfeldText = QStringLiteral("Sie haben versucht, ein falsches Datenfeld zu laden");
+}  // namespace
+
+ladefehler::ladefehler() : Fenster("ladefehler", KeinDatenfeldTitel, 6000, 1800) {
+    Label1 = beschriftung(KeinDatenfeldText, 300, 240, 5400, 300);
     Command1 = knopf("OK", 2400, 960, 1200, 450);
     connect(Command1, &QPushButton::clicked, this, [this] { zurueck(); });
 }
 
 void ladefehler::melden(Ladefehlerart art) {
     const bool beschaedigt = art == Ladefehlerart::Beschaedigt;
-    setWindowTitle(beschaedigt ? "Fehler beim Laden : Datei beschädigt" : "Fehler beim Laden : kein Datenfeld");
-    Label1->setText(beschaedigt ? "Die Datei ist unvollständig oder beschädigt; es wurde nichts geladen."
-                                : "Sie haben versucht, ein falsches Datenfeld zu laden");
+    setWindowTitle(beschaedigt ? QStringLiteral("Fehler beim Laden : Datei beschädigt") : KeinDatenfeldTitel);
+    Label1->setText(beschaedigt ? QStringLiteral("Die Datei ist unvollständig oder beschädigt; es wurde nichts geladen.")
+                                : KeinDatenfeldText);
     show();
 }

@@ -25,15 +25,18 @@ protected:
     }
     static QStringList erwartet(const RV& r) { return {Q(text(r[0])), Q(text(r[1])), Q(text(r[2]))}; }
     static QString Q(const std::string& s) { return QString::fromStdString(s); }
-    // The result boxes after the last step, or empty boxes and one report when it does not fit.
-    void pruefen(const RV& ref, const QStringList& kaesten) const {
-        RC_CLASSIFY(!passt(ref), "does not fit");
-        if (passt(ref)) {
+    // The result boxes after the last step (one box for a single value), or empty boxes and one
+    // report when the result does not fit.
+    void pruefen(const RV& ref, const QStringList& kaesten) const { pruefen(passt(ref), erwartet(ref), kaesten); }
+    void pruefen(const R& ref, const QString& kasten) const { pruefen(passt(ref), {Q(text(ref))}, {kasten}); }
+    void pruefen(bool passend, const QStringList& ergebnis, const QStringList& kaesten) const {
+        RC_CLASSIFY(!passend, "does not fit");
+        if (passend) {
             RC_ASSERT(meldungen == 0);
-            RC_ASSERT(kaesten == erwartet(ref));
+            RC_ASSERT(kaesten == ergebnis);
         } else {
             RC_ASSERT(meldungen == 1);
-            RC_ASSERT(kaesten == QStringList({"", "", ""}));
+            RC_ASSERT(kaesten == QStringList(ergebnis.size(), QString()));
         }
     }
 };
@@ -81,15 +84,7 @@ RC_GTEST_FIXTURE_PROP(ExakteErgebnisse, DeterminantOfThreeVectors, ()) {
     klickAuf(d.List1, 0);
     klickAuf(d.List2, 1);
     klickAuf(d.List3, 2);
-    const R det = dot(Ref(u), kreuz(Ref(v), Ref(w)));
-    RC_CLASSIFY(!passt(det), "does not fit");
-    if (passt(det)) {
-        RC_ASSERT(meldungen == 0);
-        RC_ASSERT(d.Text1->text() == Q(text(det)));
-    } else {
-        RC_ASSERT(meldungen == 1);
-        RC_ASSERT(d.Text1->text().isEmpty());
-    }
+    pruefen(dot(Ref(u), kreuz(Ref(v), Ref(w))), d.Text1->text());
 }
 
 RC_GTEST_FIXTURE_PROP(ExakteErgebnisse, PairDependenceNeedsNoReport, ()) {
