@@ -345,7 +345,9 @@ TEST_F(DatendateiTest, FileLargerThanSixteenMegabytesIsRefusedUnreadWithLadefehl
         }
         Laden(datei);
         EXPECT_EQ(ladefehler, f.geladen ? 0 : 1) << f.was;
-        if (!f.geladen) EXPECT_EQ(ladefehlerArt, Ladefehlerart::KeinDatenfeld) << f.was;
+        if (!f.geladen) {
+            EXPECT_EQ(ladefehlerArt, Ladefehlerart::KeinDatenfeld) << f.was;
+        }
         EXPECT_EQ(neuGezeichnet, f.geladen ? 1 : 0) << f.was;
         EXPECT_EQ(M().Punkte[1].Name, f.geladen ? "A" : "vorher") << f.was;
         EXPECT_EQ(M().Geaendert, f.geladen ? 0 : 1) << f.was;
@@ -435,7 +437,9 @@ TEST_F(DatendateiTest, UnitThePictureCannotBeDrawnWithIsRefusedAsDamaged) {
         Laden(pfad("einheit.dat"));
         EXPECT_EQ(M().Einheit, f.geladen > 0 ? f.geladen : 7.0) << f.einheit;
         EXPECT_EQ(ladefehler, f.geladen > 0 ? 0 : 1) << f.einheit;
-        if (f.geladen == 0) EXPECT_EQ(ladefehlerArt, Ladefehlerart::Beschaedigt) << f.einheit;
+        if (f.geladen == 0) {
+            EXPECT_EQ(ladefehlerArt, Ladefehlerart::Beschaedigt) << f.einheit;
+        }
     }
 }
 

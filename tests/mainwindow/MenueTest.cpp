@@ -423,8 +423,11 @@ TEST_F(Hauptfenster, LoadedUnitIsDrawnWithFewTicksOrRefusedSoTheAxesAlwaysEnd) {
         m.Laden->trigger();
         EXPECT_EQ(Fenster::instanz<ladefehler>().isVisible(), !f.geladen) << f.einheit;
         EXPECT_EQ(M().Einheit != 2, f.geladen) << f.einheit;
-        if (f.zeile) EXPECT_EQ(m.Label1->text(), f.zeile) << f.einheit;
-        else EXPECT_TRUE(m.Label1->text().startsWith("Zeichnen von 0 bis 1795")) << m.Label1->text().toStdString();
+        if (f.zeile) {
+            EXPECT_EQ(m.Label1->text(), f.zeile) << f.einheit;
+        } else {
+            EXPECT_TRUE(m.Label1->text().startsWith("Zeichnen von 0 bis 1795")) << m.Label1->text().toStdString();
+        }
         // The axes are there whatever the scale.
         EXPECT_EQ(m.Picture1->GetPixel(420, 280), 1u) << f.einheit;
     }
